@@ -1,1 +1,10 @@
-int main() { return 2; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return zm::RunCli(args, std::cout, std::cerr);
+}
