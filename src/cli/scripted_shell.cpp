@@ -16,6 +16,51 @@ void ScriptedShell::SetMenuChecked(std::string_view control, bool checked) {
   checked_[std::string(control)] = checked;
 }
 
+void ScriptedShell::SetPanelBevel(int panel, PanelBevel bevel) {
+  if (panel >= 1 && panel <= 4) bevels_[static_cast<std::size_t>(panel)] = bevel;
+}
+
+void ScriptedShell::SetMenuEnabled(std::string_view control, bool enabled) {
+  enabled_[std::string(control)] = enabled;
+}
+
+bool ScriptedShell::Enabled(const std::string& control) const {
+  const auto it = enabled_.find(control);
+  return it == enabled_.end() || it->second;
+}
+
+std::optional<std::string> ScriptedShell::InputBox(std::string_view prompt, std::string_view title,
+                                                   std::string_view) {
+  lastPrompt_ = std::string(title) + ": " + std::string(prompt);
+  return TakeAnswer(inputAnswers_);
+}
+
+std::optional<std::string> ScriptedShell::TakeAnswer(std::deque<std::optional<std::string>>& queue) {
+  if (queue.empty()) return std::nullopt;
+  std::optional<std::string> answer = std::move(queue.front());
+  queue.pop_front();
+  return answer;
+}
+
+void ScriptedShell::ShowDialog(Dialog dialog) { shown_[static_cast<std::size_t>(dialog)] = true; }
+
+void ScriptedShell::HideDialog(Dialog dialog) { shown_[static_cast<std::size_t>(dialog)] = false; }
+
+// The report window's text, as the command "report" prints it: LF line ends.
+void ScriptedShell::ShowReport(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      Write(std::move(line));
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) Write(std::move(line));
+}
+
 bool ScriptedShell::Checked(const std::string& control) const {
   const auto it = checked_.find(control);
   return it != checked_.end() && it->second;

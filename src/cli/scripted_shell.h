@@ -1,9 +1,12 @@
 #pragma once
 // The shell of zomeda-cli and the tests: message boxes and beeps become readable log lines
-// ("message: TEXT", "beep"), message boxes are answered OK at once, and the caption, the status
-// panels and the menu ticks are kept as state to be looked at.
+// ("message: TEXT", "beep"), message boxes are answered OK at once, input boxes and file dialogs
+// take the oldest queued answer (cancelled when none is queued), the report window prints its
+// text, and the caption, the status panels, the menu states and the open dialogs are kept as
+// state to be looked at.
 
 #include <array>
+#include <deque>
 #include <map>
 #include <ostream>
 #include <string>
@@ -22,8 +25,22 @@ class ScriptedShell : public Shell {
   void Beep() override;
   void SetCaption(std::string_view text) override { caption_ = text; }
   void SetStatusPanel(int panel, std::string_view text) override;
+  void SetPanelBevel(int panel, PanelBevel bevel) override;
   void SetMenuChecked(std::string_view control, bool checked) override;
+  void SetMenuEnabled(std::string_view control, bool enabled) override;
   double SecondsSinceMidnight() override;
+  std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                      std::string_view defaultText) override;
+  std::optional<std::string> FileOpenDialog() override { return TakeAnswer(fileAnswers_); }
+  std::optional<std::string> FileSaveDialog() override { return TakeAnswer(fileAnswers_); }
+  void ShowDialog(Dialog dialog) override;
+  void HideDialog(Dialog dialog) override;
+  void ShowReport(std::string_view text) override;
+  void Quit() override { quit_ = true; }
+
+  // Answers for the next input boxes and file dialogs; nothing queues a cancel.
+  void QueueInput(std::optional<std::string> answer) { inputAnswers_.push_back(std::move(answer)); }
+  void QueueFile(std::optional<std::string> answer) { fileAnswers_.push_back(std::move(answer)); }
 
   const std::vector<std::string>& Log() const { return log_; }
   void ClearLog() { log_.clear(); }
@@ -31,15 +48,30 @@ class ScriptedShell : public Shell {
   const std::string& Panel(int panel) const { return panels_.at(static_cast<std::size_t>(panel)); }
   // Whether the item is ticked; an item never set is not.
   bool Checked(const std::string& control) const;
+  // Whether the item is enabled; an item never set is.
+  bool Enabled(const std::string& control) const;
+  PanelBevel Bevel(int panel) const { return bevels_.at(static_cast<std::size_t>(panel)); }
+  bool DialogShown(Dialog dialog) const { return shown_.at(static_cast<std::size_t>(dialog)); }
+  bool QuitRequested() const { return quit_; }
+  // The prompt and title of the last input box.
+  const std::string& LastPrompt() const { return lastPrompt_; }
 
  private:
   void Write(std::string line);
+  static std::optional<std::string> TakeAnswer(std::deque<std::optional<std::string>>& queue);
 
   std::ostream* out_;
   std::vector<std::string> log_;
   std::string caption_;
   std::array<std::string, 5> panels_;  // 1 ... 4
+  std::array<PanelBevel, 5> bevels_{};
   std::map<std::string, bool, std::less<>> checked_;
+  std::map<std::string, bool, std::less<>> enabled_;
+  std::array<bool, 3> shown_{};  // by Dialog
+  std::deque<std::optional<std::string>> inputAnswers_;
+  std::deque<std::optional<std::string>> fileAnswers_;
+  std::string lastPrompt_;
+  bool quit_ = false;
 };
 
 }  // namespace zm

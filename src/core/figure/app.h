@@ -7,6 +7,7 @@
 #include <string>
 
 #include "figure/figure.h"
+#include "figure/interaction.h"
 #include "platform/shell.h"
 #include "platform/surface.h"
 
@@ -42,6 +43,12 @@ struct App {
   std::int16_t MovingPoint = 0;     // index into Points; 0 = none
   std::int16_t FirstMove = kFalse;  // the next step is the first of this deformation
   std::int16_t KeyStep = 0;         // arrow-key step in pixels; the first step makes it 10
+
+  // Building and picking.
+  PickState pick;
+  ConstructionState construction;
+  DialogState dialogs;
+  MenuState menus;
 
   Shell& shell;
   Surface& surface;

@@ -1,5 +1,6 @@
 #include "figure/modes.h"
 
+#include "figure/menu_enabled.h"
 #include "figure/short_text.h"
 
 #include <array>
@@ -43,6 +44,7 @@ void PushMode(App& app, std::int16_t mode) {
   ++app.ModeTop;
   app.ModeStack[static_cast<std::size_t>(app.ModeTop)] = mode;
   RefreshStatus(app);
+  MenuEnabledSet(app);
 }
 
 void PopMode(App& app) {
@@ -51,6 +53,7 @@ void PopMode(App& app) {
     --app.ModeTop;
   }
   RefreshStatus(app);
+  MenuEnabledSet(app);
 }
 
 std::int16_t CurrentMode(const App& app) { return app.ModeStack[static_cast<std::size_t>(app.ModeTop)]; }

@@ -1,0 +1,32 @@
+#pragma once
+// Picking: the objects of one kind are offered one at a time, highlighted and named in status
+// panel 4; a click offers the nearest, a second click or Enter chooses, Up and Down step through
+// the candidates, Escape gives up. Modes 13 (the point to drag) and 15 (a construction input).
+
+#include <cstdint>
+
+#include "figure/app.h"
+
+namespace zm {
+
+void StartPick(App& app, int slot);
+void StartVertexPick(App& app);
+void StartDragPick(App& app, std::int16_t kind);
+void OfferAll(App& app, std::int16_t colour);
+void PickClick(App& app, double x, double y);
+void PickKey(App& app, int key);
+void ClearPickList(App& app);
+
+// Drawing of one candidate: a copy of its record with the mark kind and colour replaced
+// (when >= 0), then the highlighted, withdrawn, chosen or plain look on top.
+void DrawAs(App& app, ObjRef ref, std::int16_t mark, std::int16_t colour);
+void Offer(App& app, ObjRef ref);
+void Withdraw(App& app, ObjRef ref);
+void MarkChosen(App& app, ObjRef ref);
+void DrawPlain(App& app, ObjRef ref);
+
+// Status panel 4: the kind word and the name ("点A"), or empty.
+void ShowPickText(App& app, ObjRef ref);
+void ClearPickText(App& app);
+
+}  // namespace zm

@@ -1,0 +1,60 @@
+#pragma once
+// What the run remembers between events while the user builds and picks: the picking, the
+// construction being entered, the modeless dialogs and the enabled top-level menus. Plain data;
+// the construction and window code decide what it holds.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "figure/records.h"
+
+namespace zm {
+
+// Picking: the candidates on offer, one kind at a time.
+inline constexpr int kPickListEntries = 31;  // 0 ... 30; entry 0 holds no candidate
+
+struct PickState {
+  std::array<ObjRef, kPickListEntries> PickList{};  // entries 1 ... PickCount
+  std::int16_t PickCount = 0;
+  ObjRef PickCurrent;             // the candidate on offer; index 0 = none
+  std::int16_t PickPos = 0;       // position of PickCurrent in PickList
+  std::int16_t PickLineKind = -1; // line kind the slot being picked requires; -1 any
+};
+
+struct ConstructionState {
+  ObjRef PlacingPoint;                    // free point being placed; null when none
+  std::int16_t VertexCount = 0;           // vertices of the polygon being picked
+  std::int16_t VertexNo = 0;              // number of the vertex picked next, 1 ... VertexCount
+  std::vector<std::int16_t> VertexList;   // point indices, entries 0 ... VertexCount
+};
+
+// The number dialog ZMSelNum: list mode offers the existing numbers, new-number mode a text box.
+enum class SelNumMode { kList, kNewNumber };
+
+struct SelNumState {
+  bool visible = false;
+  SelNumMode mode = SelNumMode::kList;
+  std::vector<std::string> NumList;  // line k (from 0) names number k + 1
+  std::string Text1;                 // the new number as typed
+  std::string Label3;                // Text1 read as a number, in its shortest text
+  ObjRef SelectedNumber;             // kind 0; index 0 = cancelled
+};
+
+struct DialogState {
+  SelNumState selNum;
+  bool newConstchkVisible = false;  // NewConstchk, "新規作図の確認"
+  bool aboutVisible = false;        // ZMfrmAbout, the version box
+};
+
+// The top-level menus that MenuEnabledSet switches, in this order.
+inline constexpr std::array<const char*, 8> kSwitchedMenus = {
+    "mnuFile", "mnuDeform", "mnuConstruction", "mnuMeasure",
+    "mnuOption", "mnuHelp", "mnuZom", "mnuLocus"};
+
+struct MenuState {
+  std::array<bool, kSwitchedMenus.size()> enabled{true, true, true, true, true, true, true, true};
+};
+
+}  // namespace zm
