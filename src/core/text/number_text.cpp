@@ -89,4 +89,12 @@ NumberChars NumberTextChars(double x) {
 
 std::string NumberText(double x) { return std::string(NumberTextChars(x).View()); }
 
+std::string ShortestNumberText(double x) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+  std::string out(text, end);
+  std::replace(out.begin(), out.end(), 'e', 'E');
+  return out;
+}
+
 }  // namespace zm

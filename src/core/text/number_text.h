@@ -17,4 +17,8 @@ std::string NumberText(double x);
 using NumberChars = ShortText<32>;
 NumberChars NumberTextChars(double x);
 
+// The shortest text that reads back as x ("1.5", "0", "-0.25", "1E+20"), as the number dialog
+// previews a typed number.
+std::string ShortestNumberText(double x);
+
 }  // namespace zm
