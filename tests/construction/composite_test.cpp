@@ -50,7 +50,7 @@ TEST_F(Composite, RegularPolygonTurnsVerticesAndJoinsThemAsSegments) {
   }
   EXPECT_EQ(app.fig.Points[3].kind, 0);
   EXPECT_NEAR(app.fig.Points[4].x, 0, 1e-12);
-  EXPECT_NEAR(app.fig.Points[4].y, 4, 1e-12);
+  EXPECT_NEAR(app.fig.Points[4].y, -4, 1e-12) << "A turned about B by +90 degrees lies below AB";
 }
 
 TEST_F(Composite, NSectionOfAnAngleMakesHalfLines) {

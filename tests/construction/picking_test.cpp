@@ -93,13 +93,14 @@ TEST_F(Picking, TheDragPickingOffersFreePointsAndTheSecondClickChoosesTheMovingP
   PushMode(app, kModeSelect);
   StartDragPick(app, kPoint);
   EXPECT_EQ(app.pick.PickCount, 3) << "the centroid is not free";
-  PickClick(app, 0.8, 1.1);  // nearest to the centroid (4/3, 1), but only free points are offered
   EXPECT_EQ(app.pick.PickCurrent, P(1));
+  PickClick(app, 1.3, 1.8);  // nearer the centroid (4/3, 1) than any free point; C is the nearest free one
+  EXPECT_EQ(app.pick.PickCurrent, P(3));
   EXPECT_EQ(CurrentMode(app), kModeSelect);
   EXPECT_EQ(shell.Bevel(4), PanelBevel::kRaised);
-  PickClick(app, 0.1, 0.1);
+  PickClick(app, 0.1, 2.9);
   EXPECT_EQ(CurrentMode(app), kModeDeform);
-  EXPECT_EQ(app.MovingPoint, 1);
+  EXPECT_EQ(app.MovingPoint, 3);
 }
 
 TEST_F(Picking, WhileTheNumberDialogIsOpenClicksChooseNothing) {

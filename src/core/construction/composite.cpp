@@ -23,11 +23,6 @@ constexpr std::string_view kRegularPolygon = "LRGN";
 constexpr std::string_view kPolygon = "LPGN";
 constexpr std::string_view kVertexPlaceholder = "LPG+";
 
-constexpr std::int16_t kMarkConstructed = 1;
-constexpr std::int16_t kMarkPlaced = 0;
-constexpr std::int16_t kHalfLine = 2;
-constexpr std::int16_t kSegment = 1;
-
 ObjRef PointInput(const Figure& fig, int step, int slot) {
   return {kPoint, fig.StepIn[step][static_cast<std::size_t>(slot)].index};
 }
@@ -79,7 +74,7 @@ void ExpandRegularPolygon(Figure& fig, int s, int n) {
   const double interior = 180 - 360.0 / n;
   for (int k = 1; k <= n - 2; ++k) {
     const ObjRef angle = NewIndependentNumber(fig, interior);
-    const ObjRef next = NewPoint(fig, kMarkPlaced);
+    const ObjRef next = NewPoint(fig, kMarkFree);
     AppendStep(fig, "PT1", {q[static_cast<std::size_t>(k)], q[static_cast<std::size_t>(k) + 1], angle}, {next});
     q.push_back(next);
   }

@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::int16_t kFirstKeyStep = 10;  // pixels
 
-constexpr std::int16_t kMarkPlaced = 0;
-constexpr std::int16_t kMarkConstructed = 1;
-constexpr std::int16_t kMarkPending = 2;
 constexpr std::int16_t kBlack = 7;
 
 PointRec& Placing(App& app) { return app.fig.Points[app.construction.PlacingPoint.index]; }
@@ -27,7 +24,7 @@ PointRec& Placing(App& app) { return app.fig.Points[app.construction.PlacingPoin
 void PutDown(App& app) {
   Placing(app).kind = kMarkConstructed;
   DrawObject(app, app.construction.PlacingPoint, kBlack);
-  Placing(app).kind = kMarkPlaced;
+  Placing(app).kind = kMarkFree;
   PopMode(app);
   StartFreePoint(app);
 }
@@ -39,7 +36,7 @@ void Cancel(App& app) {
   PointRec& p = Placing(app);
   p.independenceFlag = kFalse;
   p.check = kInvalid;
-  p.kind = kMarkPlaced;
+  p.kind = kMarkFree;
   --fig.ObjCount[kPoint];
   app.construction.PlacingPoint = ObjRef{};
   PopMode(app);
@@ -65,7 +62,7 @@ void StartFreePoint(App& app) {
   const ObjRef p = NewObject(fig, kPoint);
   ProcInputs(fig);
   PointRec& point = fig.Points[p.index];
-  point.kind = kMarkPending;
+  point.kind = kMarkCircle;
   point.independenceFlag = kTrue;
   point.check = kValid;
   point.colour = kBlack;

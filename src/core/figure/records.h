@@ -25,6 +25,7 @@ inline constexpr std::int16_t kInputsEnd = 200;
 // Mark kinds of a point (PointRec::kind).
 inline constexpr std::int16_t kMarkFree = 0;         // placed free point
 inline constexpr std::int16_t kMarkConstructed = 1;  // made by a construction
+inline constexpr std::int16_t kMarkCircle = 2;       // a small circle: being placed, or a candidate
 
 // Kinds of a line (LineRec::kind).
 inline constexpr std::int16_t kWholeLine = 0;
