@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "cli/picture_file.h"
+
 namespace zm {
 
 void ScriptedShell::MessageBox(std::string_view text) { Write("message: " + std::string(text)); }
@@ -59,6 +61,18 @@ void ScriptedShell::ShowReport(std::string_view text) {
     }
   }
   if (!line.empty()) Write(std::move(line));
+}
+
+bool ScriptedShell::ExportPicture(std::string_view path, PixelSize size, const DrawPicture& draw) {
+  const std::string file(path);
+  if (WritePicture(file, size, draw)) return true;
+  MessageBox("画像を保存できませんでした: " + file);
+  return false;
+}
+
+bool ScriptedShell::CopyPicture(PixelSize size, const DrawPicture&) {
+  Write("clipboard: " + std::to_string(size.width) + " x " + std::to_string(size.height));
+  return true;
 }
 
 bool ScriptedShell::Checked(const std::string& control) const {

@@ -16,9 +16,8 @@ namespace zm {
 inline constexpr double kDefaultDp = 0.05;
 inline constexpr int kModeStackEntries = 101;
 
-struct App {
-  App(Shell& sh, Surface& surf) : shell(sh), surface(surf) { NewFigure(fig, kStandardCapacity); }
-
+// Everything the run remembers; App adds the two platform interfaces.
+struct RunState {
   Figure fig;
   std::string CurrentFile = "untitled";  // path of the current figure file
 
@@ -49,6 +48,13 @@ struct App {
   ConstructionState construction;
   DialogState dialogs;
   MenuState menus;
+};
+
+struct App : RunState {
+  App(Shell& sh, Surface& surf) : shell(sh), surface(surf) { NewFigure(fig, kStandardCapacity); }
+  // A copy of the run that draws on another surface: a picture for a file or the clipboard is
+  // a full redraw of the copy, which leaves the run itself as it was.
+  App(const App& other, Surface& surf) : RunState(other), shell(other.shell), surface(surf) {}
 
   Shell& shell;
   Surface& surface;

@@ -3,11 +3,13 @@
 // returns its answer, so every handler runs to completion; the modeless dialogs keep their
 // state in the core, and the shell only shows it and forwards their buttons as calls.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/alerts.h"
+#include "platform/surface.h"
 
 namespace zm {
 
@@ -44,6 +46,13 @@ class Shell : public Alerts {
   virtual void HideDialog(Dialog dialog) = 0;
   // The report window "作図データの分析" with the text (CR LF line ends).
   virtual void ShowReport(std::string_view text) = 0;
+  // A picture of the client area for the user: the shell makes an antialiased surface of the
+  // size, `draw` paints a full redraw on it, and the shell writes it as PNG or SVG (by the
+  // path's extension) or puts it on the clipboard. False, with the reason shown, on failure.
+  using DrawPicture = std::function<void(Surface&)>;
+  virtual bool ExportPicture(std::string_view path, PixelSize size, const DrawPicture& draw) = 0;
+  virtual bool CopyPicture(PixelSize size, const DrawPicture& draw) = 0;
+
   // Ends the program after the current handler ("終了", or the window closed by its frame).
   virtual void Quit() = 0;
 };

@@ -133,6 +133,12 @@ void Redraw(App& app) {
   RefreshStatus(app);
 }
 
+void RedrawOnto(const App& app, Surface& surface) {
+  App picture(app, surface);
+  SetScreen(picture);
+  Redraw(picture);
+}
+
 void DrawFigure(App& app) {
   const Figure& fig = app.fig;
   for (std::int16_t i = 1; i <= fig.ObjCount[kPoint]; ++i) {

@@ -18,6 +18,8 @@ inline constexpr std::int16_t kDrawErase = 20;
 
 // Clear, grid and axes if on, recompute, snapshot, figure, value list, traces, status refresh.
 void Redraw(App& app);
+// A full redraw of a copy of the run on another surface (a picture), the run left as it was.
+void RedrawOnto(const App& app, Surface& surface);
 void DrawFigure(App& app);
 void DrawObject(App& app, ObjRef ref, std::int16_t code);
 void DrawPoint(App& app, const PointRec& p);

@@ -44,6 +44,8 @@ constexpr MenuItem kMenuTree[] = {
     Command("mnuNew", "新規作成", "mnuFile", MenuCommand::kNew),
     Command("mnuLoad", "例の読み込み", "mnuFile", MenuCommand::kLoad),
     Command("mnuSave", "保存", "mnuFile", MenuCommand::kSave),
+    Command("mnuSavePicture", "図を画像として保存", "mnuFile", MenuCommand::kSavePicture),
+    Command("mnuCopyPicture", "図をクリップボードにコピー", "mnuFile", MenuCommand::kCopyPicture),
     Command("mnuExit", "終了", "mnuFile", MenuCommand::kExit),
     Menu("mnuDeform", "変形", ""),
     Command("mnuDeform1Pt", "1点を動かす", "mnuDeform", MenuCommand::kDeform1Pt),

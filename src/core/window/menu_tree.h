@@ -16,6 +16,7 @@ enum class MenuCommand : std::uint8_t {
   kConstruct,
   kFreePoint,
   kNew, kLoad, kSave, kExit,
+  kSavePicture, kCopyPicture,  // the picture of the figure as a PNG or SVG file, or copied
   kDeform1Pt,
   kRedo, kUndo,
   kZoomDefault, kZoomIn, kZoomOut,
