@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "cli/picture_file.h"
+#include "qt/picture_file.h"
 
 namespace zm {
 

@@ -1,5 +1,6 @@
-#include "cli/picture_file.h"
+#include "qt/picture_file.h"
 
+#include <QSaveFile>
 #include <QString>
 
 #include "qt/gui_session.h"
@@ -28,7 +29,10 @@ bool WritePicture(const std::string& path, PixelSize size, const Shell::DrawPict
     case PictureFormat::kPng: {
       RasterSurface surface(size, Smoothing::kAntialiased);
       draw(surface);
-      return surface.Image().save(QString::fromStdString(path), "PNG");
+      // Written beside the target and renamed over it only when complete: a failed write
+      // leaves the previous picture as it was.
+      QSaveFile file(QString::fromStdString(path));
+      return file.open(QIODevice::WriteOnly) && surface.Image().save(&file, "PNG") && file.commit();
     }
     case PictureFormat::kSvg: {
       SvgSurface surface(size);

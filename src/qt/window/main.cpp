@@ -1,0 +1,21 @@
+// zomeda: the program's window.
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+#include "qt/window/zm_win.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zomeda / Win"));
+  QApplication::setDesktopFileName(QStringLiteral("zomeda"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/zomeda.svg")));
+  // Menus, dialogs and the status bar in a face with Japanese glyphs.
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("Noto Sans CJK JP"), font.family()});
+  QApplication::setFont(font);
+  zm::ZMwin window;
+  window.show();
+  return QApplication::exec();
+}
