@@ -89,4 +89,15 @@ NumberChars NumberTextChars(double x) {
 
 std::string NumberText(double x) { return std::string(NumberTextChars(x).View()); }
 
+std::string PlainNumberText(double x) {
+  const NumberChars chars = NumberTextChars(x);
+  std::string_view text = chars.View();
+  std::string out;
+  if (text.front() == '-') out += '-';
+  text.remove_prefix(1);
+  if (text.front() == '.') out += '0';
+  out += text;
+  return out;
+}
+
 }  // namespace zm

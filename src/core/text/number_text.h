@@ -13,6 +13,11 @@ namespace zm {
 // magnitudes (" 1E+20", " 1.5E-07"). Integers give " 5", "-1".
 std::string NumberText(double x);
 
+// The form of a number as a text box or label shows it: the digits of NumberText without the
+// blank before zero or a positive value, and with a 0 before a leading point ("1.5", "0.5",
+// "-0.25", "1E+20").
+std::string PlainNumberText(double x);
+
 // The same text in a fixed buffer, for texts printed on every drag step.
 using NumberChars = ShortText<32>;
 NumberChars NumberTextChars(double x);
