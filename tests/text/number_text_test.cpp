@@ -78,19 +78,5 @@ TEST(NumberText, ReadsBackToFifteenSignificantDigits) {
   }
 }
 
-TEST(PlainNumberText, DropsTheBlankOfPositiveValuesAndWritesZeroBeforeAPoint) {
-  struct Case {
-    double x;
-    const char* text;
-  } cases[] = {
-      {1.5, "1.5"}, {0.5, "0.5"}, {-0.25, "-0.25"}, {0, "0"}, {-3, "-3"},
-      {1e20, "1E+20"}, {1.5e-7, "1.5E-07"}, {0.1 + 0.2, "0.3"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(PlainNumberText(c.x), c.text);
-  }
-}
-
 }  // namespace
 }  // namespace zm

@@ -26,6 +26,9 @@ void VertexChosen(App& app, ObjRef ref);
 void ExpandComposite(App& app);
 void ApplyNewKinds(Figure& fig);
 
+// Pops the picking mode and the construction mode when they are on top of the stack.
+void PopConstructionModes(App& app);
+
 // Whether a construction is open (mode 17 on the stack), and its clean cancellation: the
 // half-entered step removed, modes 15 and 17 popped.
 bool ConstructionOpen(const App& app);

@@ -166,6 +166,7 @@ int AppendStep(Figure& fig, std::string_view code, std::span<const ObjRef> input
   fig.StepCode[n].Assign(code);
   fig.StepIn[n] = StepSlots{};
   fig.StepOut[n] = StepSlots{};
+  fig.SwapFlag[n] = kFalse;  // an index freed by an undo may still carry the old step's flag
   for (std::size_t i = 0; i < inputs.size() && i < kSlots; ++i) fig.StepIn[n][i + 1] = inputs[i];
   for (std::size_t i = 0; i < outputs.size() && i < kSlots; ++i) fig.StepOut[n][i + 1] = outputs[i];
   return n;

@@ -89,14 +89,11 @@ NumberChars NumberTextChars(double x) {
 
 std::string NumberText(double x) { return std::string(NumberTextChars(x).View()); }
 
-std::string PlainNumberText(double x) {
-  const NumberChars chars = NumberTextChars(x);
-  std::string_view text = chars.View();
-  std::string out;
-  if (text.front() == '-') out += '-';
-  text.remove_prefix(1);
-  if (text.front() == '.') out += '0';
-  out += text;
+std::string ShortestNumberText(double x) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+  std::string out(text, end);
+  std::replace(out.begin(), out.end(), 'e', 'E');
   return out;
 }
 

@@ -13,13 +13,12 @@ namespace zm {
 // magnitudes (" 1E+20", " 1.5E-07"). Integers give " 5", "-1".
 std::string NumberText(double x);
 
-// The form of a number as a text box or label shows it: the digits of NumberText without the
-// blank before zero or a positive value, and with a 0 before a leading point ("1.5", "0.5",
-// "-0.25", "1E+20").
-std::string PlainNumberText(double x);
-
 // The same text in a fixed buffer, for texts printed on every drag step.
 using NumberChars = ShortText<32>;
 NumberChars NumberTextChars(double x);
+
+// The shortest text that reads back as x ("1.5", "0", "-0.25", "1E+20"), as the number dialog
+// previews a typed number.
+std::string ShortestNumberText(double x);
 
 }  // namespace zm

@@ -3,13 +3,10 @@
 // recomputed and redrawn without clearing the window after every step, and the benchmark.
 
 #include "figure/app.h"
+#include "platform/events.h"
 
 namespace zm {
 
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
 
 void DragTo(App& app, double x, double y);
 void KeyMove(App& app, int key);

@@ -5,14 +5,9 @@
 #include <string_view>
 
 #include "figure/app.h"
+#include "platform/events.h"
 
 namespace zm {
-
-// Mouse button bits and the key codes the window routes.
-inline constexpr int kButtonLeft = 1;
-inline constexpr int kButtonRight = 2;
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyEscape = 27;
 
 void Form_Load(App& app);
 void Form_Resize(App& app);

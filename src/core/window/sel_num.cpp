@@ -80,7 +80,7 @@ void NewNumOK_Click(App& app) {
 void Text1_Change(App& app, std::string_view text) {
   SelNumState& dialog = app.dialogs.selNum;
   dialog.Text1 = text;
-  dialog.Label3 = PlainNumberText(ReadNumber(text));
+  dialog.Label3 = ShortestNumberText(ReadNumber(text));
   Mirror(app);
 }
 

@@ -1,0 +1,330 @@
+#include "construction/picking.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "construction/composite.h"
+#include "construction/construction.h"
+#include "construction/number_request.h"
+#include "figure/modes.h"
+#include "platform/events.h"
+#include "geometry/primitives.h"
+#include "view/render.h"
+
+namespace zm {
+
+namespace {
+
+constexpr std::int16_t kMarkCircle = 2;       // the small circle of a candidate
+constexpr std::int16_t kMarkConstructed = 1;  // the look of an offered, withdrawn or chosen point
+constexpr std::int16_t kColourOffered = 4;
+constexpr std::int16_t kColourChosen = 1;
+constexpr std::int16_t kColourBlack = 7;
+constexpr std::int16_t kColourBackground = 0;
+constexpr std::int16_t kUnchanged = -1;
+
+// A click farther than this from every candidate offers none.
+constexpr double kFarthestPick = 10000;
+
+// Status panel 4 names the candidate by these words and its name ("点A").
+constexpr std::array<std::string_view, 4> kKindWords = {"変数", "点", "直線", "円"};
+
+
+// Exclusion flags by position in PickList (which is the object index in a construction's
+// picking); an excluded candidate is never offered.
+using Flags = std::vector<bool>;
+
+std::int16_t Index(int i) { return static_cast<std::int16_t>(i); }
+
+void ExcludeChosen(const App& app, Flags& flags, std::int16_t kind) {
+  const Figure& fig = app.fig;
+  const StepSlots& in = fig.StepIn[fig.StepCount];
+  for (int j = 1; j <= kSlots; ++j) {
+    const ObjRef slot = in[static_cast<std::size_t>(j)];
+    if (slot.kind == kind && slot.index >= 0 && slot.index < static_cast<int>(flags.size()))
+      flags[static_cast<std::size_t>(slot.index)] = true;
+  }
+  if (app.pick.PickLineKind >= 0 && kind == kLine)
+    for (int i = 1; i <= fig.ObjCount[kLine] && i < static_cast<int>(flags.size()); ++i)
+      if (fig.Lines[i].kind != app.pick.PickLineKind) flags[static_cast<std::size_t>(i)] = true;
+}
+
+// The flags of a click or a key: in a construction's picking the objects chosen so far and the
+// lines of the wrong kind; none while polygon vertices are picked or in the drag picking.
+Flags ClickFlags(const App& app) {
+  Flags flags(static_cast<std::size_t>(app.pick.PickCount) + 1, false);
+  if (!PolygonBeingPicked(app.fig) && CurrentMode(app) == kModeSelectConstruct)
+    ExcludeChosen(app, flags, app.pick.PickCurrent.kind);
+  return flags;
+}
+
+bool Excluded(const Flags& flags, int pos) {
+  return pos < 0 || pos >= static_cast<int>(flags.size()) || flags[static_cast<std::size_t>(pos)];
+}
+
+// The distance from a click to a candidate; nothing for a candidate that does not exist at
+// present, which is never the nearest.
+std::optional<double> DistanceTo(const Figure& fig, ObjRef ref, const PointRec& click) {
+  if (CheckOf(fig, ref) == kInvalid) return std::nullopt;
+  NumberRec d;
+  switch (ref.kind) {
+    case kPoint: DistancePP(click, fig.Points[ref.index], d); break;
+    case kLine: DistancePL(click, fig.Lines[ref.index], d); break;
+    case kCircle: DistancePC(click, fig.Circles[ref.index], d); break;
+    default: return std::nullopt;
+  }
+  if (d.check == kInvalid) return std::nullopt;
+  return d.value;
+}
+
+// The position in PickList of the candidate nearest to (x, y); 0 when there is none. Ties go to
+// the candidate that comes first.
+int NearestCandidate(const App& app, double x, double y, const Flags& flags) {
+  PointRec click;
+  click.x = x;
+  click.y = y;
+  click.check = kValid;
+  double best = kFarthestPick;
+  int bestPos = 0;
+  for (int i = 1; i <= app.pick.PickCount; ++i) {
+    if (Excluded(flags, i)) continue;
+    const std::optional<double> d = DistanceTo(app.fig, app.pick.PickList[static_cast<std::size_t>(i)], click);
+    if (d && *d < best) {
+      best = *d;
+      bestPos = i;
+    }
+  }
+  return bestPos;
+}
+
+void SetPanelBevel(App& app) {
+  app.shell.SetPanelBevel(4, CurrentMode(app) == kModeSelect ? PanelBevel::kRaised : PanelBevel::kNone);
+}
+
+// Fills PickList with every object of the kind, then offers the first one not excluded; with
+// no candidate a construction gives up and the drag picking pops its mode.
+void OfferFirst(App& app, std::int16_t kind, const Flags& flags) {
+  PickState& pick = app.pick;
+  pick.PickCount = std::min<std::int16_t>(app.fig.ObjCount[static_cast<std::size_t>(kind)], kPickListEntries - 1);
+  for (int i = 1; i <= pick.PickCount; ++i) pick.PickList[static_cast<std::size_t>(i)] = {kind, Index(i)};
+  int first = 0;
+  for (int i = 1; i <= pick.PickCount && first == 0; ++i)
+    if (!Excluded(flags, i)) first = i;
+  pick.PickCurrent = {kind, Index(first)};
+  pick.PickPos = Index(first);
+  ShowPickText(app, pick.PickCurrent);
+  if (first != 0) {
+    Offer(app, pick.PickCurrent);
+  } else if (CurrentMode(app) == kModeSelectConstruct) {
+    ClearPickText(app);
+    if (PolygonBeingPicked(app.fig)) VertexChosen(app, {kind, 0});
+    else ObjectChosen(app, {kind, 0});
+  } else {
+    PopMode(app);
+  }
+}
+
+// The choice of the candidate on offer: to the construction in mode 15, else the drag picking
+// ends and the chosen point becomes the moving point.
+void Choose(App& app) {
+  const ObjRef chosen = app.pick.PickCurrent;
+  if (CurrentMode(app) == kModeSelectConstruct) {
+    if (PolygonBeingPicked(app.fig)) VertexChosen(app, chosen);
+    else ObjectChosen(app, chosen);
+    return;
+  }
+  PopMode(app);
+  if (CurrentMode(app) == kModeDeform) {
+    app.MovingPoint = chosen.index;
+    OfferAll(app, kColourBackground);
+  }
+}
+
+void MoveOfferTo(App& app, int pos) {
+  PickState& pick = app.pick;
+  Withdraw(app, pick.PickCurrent);
+  DrawPlain(app, pick.PickCurrent);
+  pick.PickCurrent = pick.PickList[static_cast<std::size_t>(pos)];
+  pick.PickPos = Index(pos);
+  Offer(app, pick.PickCurrent);
+  ShowPickText(app, pick.PickCurrent);
+}
+
+// The next position not excluded, stepping by `step` (+1 or -1) with wrap-around; the current
+// position when every other one is excluded.
+int StepPosition(const PickState& pick, const Flags& flags, int step) {
+  int pos = pick.PickPos;
+  for (int tries = 0; tries < pick.PickCount; ++tries) {
+    pos = (pos - 1 + step + pick.PickCount) % pick.PickCount + 1;
+    if (!Excluded(flags, pos)) return pos;
+  }
+  return pick.PickPos;
+}
+
+// While the number dialog waits for its answer the picking has nothing on offer: Escape gives
+// the construction up, everything else waits for the dialog.
+bool WaitingForNumber(App& app, int key) {
+  if (!app.dialogs.selNum.visible) return false;
+  if (key == kKeyEscape) {
+    app.dialogs.selNum.visible = false;
+    app.shell.HideDialog(Dialog::kSelNum);
+    ObjectChosen(app, {kNumber, 0});
+  }
+  return true;
+}
+
+}  // namespace
+
+void StartPick(App& app, int slot) {
+  const Figure& fig = app.fig;
+  const std::int16_t kind = fig.StepIn[fig.StepCount][static_cast<std::size_t>(slot)].kind;
+  if (kind % 100 == 0) {
+    SelNumSet(app);
+    return;
+  }
+  Flags flags(static_cast<std::size_t>(fig.ObjCount[static_cast<std::size_t>(kind)]) + 1, false);
+  if (CurrentMode(app) == kModeSelectConstruct) ExcludeChosen(app, flags, kind);
+  OfferFirst(app, kind, flags);
+}
+
+void StartVertexPick(App& app) {
+  const Figure& fig = app.fig;
+  Flags flags(static_cast<std::size_t>(fig.ObjCount[kPoint]) + 1, false);
+  const ConstructionState& polygon = app.construction;
+  for (int v = 1; v < polygon.VertexNo; ++v) {
+    const int index = polygon.VertexList[static_cast<std::size_t>(v)];
+    if (!Excluded(flags, index)) flags[static_cast<std::size_t>(index)] = true;
+  }
+  OfferFirst(app, kPoint, flags);
+}
+
+void StartDragPick(App& app, std::int16_t kind) {
+  PickState& pick = app.pick;
+  pick.PickCount = 0;
+  if (kind == kPoint)
+    for (int i = 1; i <= app.fig.ObjCount[kPoint] && pick.PickCount < kPickListEntries - 1; ++i)
+      if (app.fig.Points[i].independenceFlag == kTrue)
+        pick.PickList[static_cast<std::size_t>(++pick.PickCount)] = {kPoint, Index(i)};
+  pick.PickCurrent = {kind, pick.PickCount != 0 ? pick.PickList[1].index : std::int16_t{0}};
+  ShowPickText(app, pick.PickCurrent);
+  if (pick.PickCount != 0) {
+    Offer(app, pick.PickCurrent);
+    pick.PickPos = 1;
+  } else {
+    PopMode(app);
+  }
+}
+
+void OfferAll(App& app, std::int16_t colour) {
+  for (int i = 1; i <= app.pick.PickCount; ++i)
+    DrawAs(app, app.pick.PickList[static_cast<std::size_t>(i)], kMarkCircle, colour);
+}
+
+void PickClick(App& app, double x, double y) {
+  if (WaitingForNumber(app, 0)) return;
+  PickState& pick = app.pick;
+  const int nearest = NearestCandidate(app, x, y, ClickFlags(app));
+  if (nearest != 0) {
+    if (pick.PickList[static_cast<std::size_t>(nearest)].index == pick.PickCurrent.index) {
+      Withdraw(app, pick.PickCurrent);
+      ClearPickText(app);
+      Choose(app);
+    } else {
+      MoveOfferTo(app, nearest);
+    }
+  }
+  SetPanelBevel(app);
+}
+
+void PickKey(App& app, int key) {
+  if (WaitingForNumber(app, key)) return;
+  PickState& pick = app.pick;
+  const Flags flags = ClickFlags(app);
+  const bool hasCandidates = pick.PickCount > 0 && pick.PickPos >= 1 && pick.PickPos <= pick.PickCount;
+  switch (key) {
+    case kKeyEnter:
+      if (!hasCandidates) break;
+      Withdraw(app, pick.PickCurrent);
+      pick.PickCurrent = pick.PickList[static_cast<std::size_t>(pick.PickPos)];
+      ClearPickText(app);
+      Choose(app);
+      break;
+    case kKeyUp:
+    case kKeyDown:
+      if (hasCandidates) MoveOfferTo(app, StepPosition(pick, flags, key == kKeyUp ? -1 : 1));
+      break;
+    case kKeyEscape:
+      Withdraw(app, pick.PickCurrent);
+      pick.PickCurrent.index = 0;
+      ClearPickText(app);
+      if (CurrentMode(app) == kModeSelectConstruct) Choose(app);
+      else PopMode(app);
+      break;
+    default: break;
+  }
+  SetPanelBevel(app);
+}
+
+void ClearPickList(App& app) {
+  app.pick.PickList.fill(ObjRef{});
+  app.pick.PickCount = 0;
+}
+
+void DrawAs(App& app, ObjRef ref, std::int16_t mark, std::int16_t colour) {
+  const Figure& fig = app.fig;
+  const auto recolour = [&](auto copy) {
+    if (colour >= 0) copy.colour = colour;
+    return copy;
+  };
+  switch (ref.kind) {
+    case kPoint: {
+      PointRec p = recolour(fig.Points[ref.index]);
+      if (mark >= 0) p.kind = mark;
+      DrawPoint(app, p);
+      return;
+    }
+    case kLine: DrawLine(app, recolour(fig.Lines[ref.index])); return;
+    case kCircle: DrawCircle(app, recolour(fig.Circles[ref.index])); return;
+    default: return;  // numbers have no picture
+  }
+}
+
+void Offer(App& app, ObjRef ref) {
+  if (CurrentMode(app) == kModePlacePoint) {
+    DrawAs(app, ref, kMarkCircle, kColourBlack);
+    return;
+  }
+  DrawAs(app, ref, kMarkConstructed, kColourOffered);
+  DrawLabel(app, ref, kColourOffered, false);
+}
+
+void Withdraw(App& app, ObjRef ref) {
+  if (CurrentMode(app) == kModePlacePoint) {
+    DrawAs(app, ref, kMarkCircle, kColourBackground);
+    return;
+  }
+  DrawAs(app, ref, kMarkConstructed, kColourBackground);
+  DrawLabel(app, ref, kColourBackground, false);
+}
+
+void MarkChosen(App& app, ObjRef ref) {
+  DrawAs(app, ref, kMarkConstructed, kColourChosen);
+  DrawLabel(app, ref, kColourChosen, false);
+}
+
+void DrawPlain(App& app, ObjRef ref) { DrawAs(app, ref, kUnchanged, kUnchanged); }
+
+void ShowPickText(App& app, ObjRef ref) {
+  if (ref.kind < kNumber || ref.kind > kCircle) {
+    ClearPickText(app);
+    return;
+  }
+  app.shell.SetStatusPanel(4, std::string(kKindWords[static_cast<std::size_t>(ref.kind)]) + NameOf(app.fig, ref));
+}
+
+void ClearPickText(App& app) { app.shell.SetStatusPanel(4, ""); }
+
+}  // namespace zm
