@@ -71,7 +71,7 @@ TEST_F(ScenarioTest, UnreadableScriptOrWrongWordsAreRefused) {
   EXPECT_EQ(missing.status, kExitUnusable);
   EXPECT_NE(missing.err.find("missing.play"), std::string::npos);
   EXPECT_EQ(missing.out, "");
-  for (const std::vector<std::string> args :
+  for (const std::vector<std::string>& args :
        {std::vector<std::string>{"play"}, {"play", "a.play", "--png"}, {"play", "a.play", "--size", "x.png"},
         {"play", "a.play", "b.play"}}) {
     const CliRun run = Cli(args);

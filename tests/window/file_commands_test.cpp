@@ -29,7 +29,7 @@ TEST_F(FileCommandsTest, SaveThenLoadBringsTheFigureBackAndNamesTheFile) {
 // A cancelled dialog, or a path of blanks, leaves the figure and the current file alone.
 TEST_F(FileCommandsTest, CancelOrABlankPathKeepsFigureAndFile) {
   PlacePoints({{1, 1}});
-  for (const std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("   ")}) {
+  for (const std::optional<std::string>& answer : {std::optional<std::string>(), std::optional<std::string>("   ")}) {
     for (const char* command : {"mnuLoad", "mnuSave"}) {
       SCOPED_TRACE(command);
       shell.QueueFile(answer);
@@ -47,7 +47,7 @@ TEST_F(FileCommandsTest, CancelOrABlankPathKeepsFigureAndFile) {
 TEST_F(FileCommandsTest, AnOpenConstructionIsEndedBeforeASave) {
   PlacePoints({{1, 1}, {2, 2}});
   Menu("mnuMdis2P");
-  Click(1, 1);
+  Choose({1, 1});
   shell.QueueFile(PathOf("two.txt"));
   Menu("mnuSave");
   EXPECT_EQ(CurrentMode(app), kModeStandard);

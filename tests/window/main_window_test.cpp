@@ -54,8 +54,7 @@ TEST_F(MainWindowTest, DragModeDisablesTheMenusThatChangeTheFigure) {
 TEST_F(MainWindowTest, DraggingMovesThePickedPointUntilEscape) {
   PlacePoints({{1, 1}, {-3, 2}});
   Menu("mnuDeform1Pt");
-  Click(-3, 2);  // offers B
-  Click(-3, 2);  // chooses it
+  Choose({-3, 2});
   ASSERT_EQ(CurrentMode(app), kModeDeform);
   EXPECT_EQ(app.MovingPoint, 2);
   Form_MouseMove(app, 0, 0, 7, 7);  // no button: nothing

@@ -8,9 +8,9 @@
 namespace zm::windowtest {
 namespace {
 
-using NewFigureTest = WindowFixture;
+using NewFigureCommandTest = WindowFixture;
 
-TEST_F(NewFigureTest, WithoutPointsStartsPlacingTheFirstPointAtOnce) {
+TEST_F(NewFigureCommandTest, WithoutPointsStartsPlacingTheFirstPointAtOnce) {
   Menu("mnuNew");
   EXPECT_FALSE(shell.DialogShown(Dialog::kNewConstchk));
   EXPECT_EQ(CurrentMode(app), kModePlacePoint);
@@ -19,7 +19,7 @@ TEST_F(NewFigureTest, WithoutPointsStartsPlacingTheFirstPointAtOnce) {
   EXPECT_EQ(app.fig.ObjCount[kPoint], 1);
 }
 
-TEST_F(NewFigureTest, WithPointsAsksFirstAndChangesNothingYet) {
+TEST_F(NewFigureCommandTest, WithPointsAsksFirstAndChangesNothingYet) {
   PlacePoints({{1, 1}, {2, 2}});
   Menu("mnuNew");
   EXPECT_TRUE(shell.DialogShown(Dialog::kNewConstchk));
@@ -28,7 +28,7 @@ TEST_F(NewFigureTest, WithPointsAsksFirstAndChangesNothingYet) {
   EXPECT_EQ(CurrentMode(app), kModeStandard);
 }
 
-TEST_F(NewFigureTest, YesEmptiesTheFigureAndPlacesAFirstPoint) {
+TEST_F(NewFigureCommandTest, YesEmptiesTheFigureAndPlacesAFirstPoint) {
   BuildTriangleWithCircle();
   Menu("mnuNew");
   CommandYes_Click(app);
@@ -41,7 +41,7 @@ TEST_F(NewFigureTest, YesEmptiesTheFigureAndPlacesAFirstPoint) {
   EXPECT_EQ(app.fig.StepCount, 0);
 }
 
-TEST_F(NewFigureTest, CancelAndSaveKeepTheFigure) {
+TEST_F(NewFigureCommandTest, CancelAndSaveKeepTheFigure) {
   BuildTriangleWithCircle();
   Menu("mnuNew");
   CommandCancel_Click(app);
@@ -64,7 +64,7 @@ TEST_F(NewFigureTest, CancelAndSaveKeepTheFigure) {
 }
 
 // The dialog does not block the window: "はい" ends a construction begun meanwhile.
-TEST_F(NewFigureTest, YesEndsAConstructionOpenedWhileItWaited) {
+TEST_F(NewFigureCommandTest, YesEndsAConstructionOpenedWhileItWaited) {
   PlacePoints({{1, 1}, {2, 2}});
   Menu("mnuNew");
   Menu("mnuMdis2P");

@@ -55,7 +55,7 @@ TEST_F(OptionsTest, CancelOrAnAnswerWithoutANumberKeepsTheValueAndOffersIt) {
   Menu("mnuFont");
   shell.QueueInput("3");
   Menu("mnuKeta");
-  for (const std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("abc"),
+  for (const std::optional<std::string>& answer : {std::optional<std::string>(), std::optional<std::string>("abc"),
                                                    std::optional<std::string>(""), std::optional<std::string>("-")}) {
     for (const OptionCase& option : kOptions) {
       SCOPED_TRACE(std::string(option.control) + " " + answer.value_or("(cancel)"));

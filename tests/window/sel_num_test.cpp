@@ -20,7 +20,8 @@ class SelNumTest : public WindowFixture {
 
   void Measure(Vec2 p, Vec2 q) {
     Menu("mnuMdis2P");
-    for (const Vec2& v : {p, p, q, q}) Click(v.x, v.y);
+    Choose(p);
+    Choose(q);
   }
 
   void AskForANumber() {

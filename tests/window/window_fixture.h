@@ -39,14 +39,19 @@ class WindowFixture : public ::testing::Test {
     Key(kKeyEscape);
   }
 
+  // Chooses the point at p for the picking under way: a click on the point on offer chooses
+  // it, a click elsewhere first offers the point nearest to it.
+  void Choose(Vec2 p) {
+    const PointRec& offered = app.fig.Points[app.pick.PickCurrent.index];
+    if (app.pick.PickCurrent.kind != kPoint || offered.x != p.x || offered.y != p.y) Click(p.x, p.y);
+    Click(p.x, p.y);
+  }
+
   // A triangle and its circumcircle: points A, B, C, circle 1, in the standard mode.
   void BuildTriangleWithCircle() {
     PlacePoints({{-4, -2}, {4, -2}, {0, 5}});
     Menu("mnuCgaisetsu");
-    for (const Vec2& p : {Vec2{-4, -2}, Vec2{4, -2}, Vec2{0, 5}}) {
-      Click(p.x, p.y);  // offers the nearest point
-      Click(p.x, p.y);  // chooses it
-    }
+    for (const Vec2& p : {Vec2{-4, -2}, Vec2{4, -2}, Vec2{0, 5}}) Choose(p);
   }
 
   std::string PathOf(const std::string& name) const { return (dir / name).string(); }

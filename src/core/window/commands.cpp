@@ -11,7 +11,6 @@
 #include "view/render.h"
 #include "window/file_commands.h"
 #include "window/main_window.h"
-#include "window/sel_num.h"
 
 namespace zm {
 
@@ -89,7 +88,6 @@ void mnuBench_Click(App& app) {
 }
 
 void EndOpenActivity(App& app) {
-  if (app.dialogs.selNum.visible) Cmd_Cancel_Click(app);
   if (ConstructionOpen(app)) CancelOpenConstruction(app);
   if (CurrentMode(app) == kModePlacePoint) FreePointKey(app, kKeyEscape);
   if (CurrentMode(app) == kModeSelect) PickKey(app, kKeyEscape);
