@@ -55,8 +55,6 @@ class BoundPointTest : public ::testing::Test {
   ScriptedShell shell;
 };
 
-constexpr std::int16_t kWholeLine = 0, kSegment = 1, kHalfLine = 2;
-
 TEST_F(BoundPointTest, APointOnALineStaysWithinItsKindAndBeepsWhenStopped) {
   struct Case {
     const char* rule;

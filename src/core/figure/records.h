@@ -22,6 +22,15 @@ inline constexpr std::int16_t kCircle = 3;
 inline constexpr std::int16_t kNeedsNumber = 100;
 inline constexpr std::int16_t kInputsEnd = 200;
 
+// Mark kinds of a point (PointRec::kind).
+inline constexpr std::int16_t kMarkFree = 0;         // placed free point
+inline constexpr std::int16_t kMarkConstructed = 1;  // made by a construction
+
+// Kinds of a line (LineRec::kind).
+inline constexpr std::int16_t kWholeLine = 0;
+inline constexpr std::int16_t kSegment = 1;
+inline constexpr std::int16_t kHalfLine = 2;
+
 // Check states of every record.
 inline constexpr std::int16_t kInvalid = 0;    // the object does not exist at present
 inline constexpr std::int16_t kValid = -1;     // computed and valid

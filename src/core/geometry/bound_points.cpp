@@ -12,10 +12,6 @@ constexpr std::int16_t kOnPoint = 1;
 constexpr std::int16_t kOnLine = 2;
 constexpr std::int16_t kOnCircle = 3;
 
-constexpr std::int16_t kWholeLine = 0;
-constexpr std::int16_t kSegment = 1;
-constexpr std::int16_t kHalfLine = 2;
-
 // A position that overflowed is not stored: the point becomes invalid where it was.
 void PlaceAt(PointRec& b, Vec2 at) {
   if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
