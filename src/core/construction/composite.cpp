@@ -23,10 +23,7 @@ constexpr std::string_view kRegularPolygon = "LRGN";
 constexpr std::string_view kPolygon = "LPGN";
 constexpr std::string_view kVertexPlaceholder = "LPG+";
 
-constexpr std::int16_t kMarkConstructed = 1;
-constexpr std::int16_t kMarkPlaced = 0;
-constexpr std::int16_t kHalfLine = 2;
-constexpr std::int16_t kSegment = 1;
+constexpr std::int16_t kMarkPlaced = kMarkFree;
 
 ObjRef PointInput(const Figure& fig, int step, int slot) {
   return {kPoint, fig.StepIn[step][static_cast<std::size_t>(slot)].index};

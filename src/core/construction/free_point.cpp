@@ -17,7 +17,6 @@ namespace {
 constexpr std::int16_t kFirstKeyStep = 10;  // pixels
 
 constexpr std::int16_t kMarkPlaced = 0;
-constexpr std::int16_t kMarkConstructed = 1;
 constexpr std::int16_t kMarkPending = 2;
 constexpr std::int16_t kBlack = 7;
 

@@ -19,7 +19,6 @@ namespace zm {
 namespace {
 
 constexpr std::int16_t kMarkCircle = 2;       // the small circle of a candidate
-constexpr std::int16_t kMarkConstructed = 1;  // the look of an offered, withdrawn or chosen point
 constexpr std::int16_t kColourOffered = 4;
 constexpr std::int16_t kColourChosen = 1;
 constexpr std::int16_t kColourBlack = 7;
