@@ -8,3 +8,10 @@ build/zm_make_examples examples
 for f in examples/*.txt; do
   build/zomeda-cli report "$f" > "tests/golden/$(basename "${f%.txt}").report.txt"
 done
+# Scenario scripts save and load files relative to the folder they are played in.
+root="$(pwd)"
+scratch="$(mktemp -d)"
+for f in tests/scenario/*.play; do
+  (cd "$scratch" && "$root/build/zomeda-cli" play "$root/$f") > "${f%.play}.transcript"
+done
+rm -rf "$scratch"

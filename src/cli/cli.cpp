@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/null_surface.h"
+#include "cli/play.h"
 #include "cli/scripted_shell.h"
 #include "figure/modes.h"
 #include "qt/gui_session.h"
@@ -26,17 +27,14 @@ constexpr std::string_view kUsage =
     "usage: zomeda-cli report FILE\n"
     "       zomeda-cli save IN OUT\n"
     "       zomeda-cli render FILE OUT.png|OUT.svg [--size WxH]\n"
-    "       zomeda-cli bench FILE [--size WxH]\n";
-
-// The client area of a picture or a benchmark unless --size says otherwise, and the largest
-// side accepted: a picture of 8192 x 8192 pixels already takes 256 MiB.
-constexpr PixelSize kDefaultSize{640, 480};
-constexpr int kMaxSide = 8192;
+    "       zomeda-cli bench FILE [--size WxH]\n"
+    "       zomeda-cli play SCRIPT [--png OUT]\n";
 
 // The words of one command line after the command's name.
 struct Invocation {
   std::vector<std::string> operands;
-  PixelSize size = kDefaultSize;
+  PixelSize size = kDefaultClientArea;
+  std::optional<std::string> png;  // --png OUT
 };
 
 // The report is built with CR LF line ends, as the report window shows it; the command prints LF.
@@ -141,29 +139,49 @@ std::optional<PixelSize> ParseSize(std::string_view text) {
   return PixelSize{*width, *height};
 }
 
+int Play(const Invocation& call, std::ostream& out, std::ostream& err) {
+  return PlayScript(call.operands[0], call.png, out, err);
+}
+
+// The option a command takes after its operands.
+enum class Option { kNone, kSize, kPng };
+
 struct Command {
   std::string_view name;
   std::size_t operands;
-  bool sized;  // takes --size WxH after its operands
+  Option option;
   int (*run)(const Invocation&, std::ostream&, std::ostream&);
 };
 
 constexpr Command kCommands[] = {
-    {"report", 1, false, Report},
-    {"save", 2, false, Save},
-    {"render", 2, true, Render},
-    {"bench", 1, true, Bench},
+    {"report", 1, Option::kNone, Report},
+    {"save", 2, Option::kNone, Save},
+    {"render", 2, Option::kSize, Render},
+    {"bench", 1, Option::kSize, Bench},
+    {"play", 1, Option::kPng, Play},
 };
+
+// Reads "--size WxH" or "--png OUT" into the call; false when the words are not the option.
+bool ParseOption(Option option, std::string_view word, const std::string& value, Invocation& call) {
+  if (option == Option::kSize && word == "--size") {
+    const auto size = ParseSize(value);
+    if (size) call.size = *size;
+    return size.has_value();
+  }
+  if (option == Option::kPng && word == "--png") {
+    call.png = value;
+    return true;
+  }
+  return false;
+}
 
 // The command's operands and options, or nothing when the words do not fit it.
 std::optional<Invocation> Parse(const Command& command, const std::vector<std::string>& args) {
   Invocation call;
   call.operands.assign(args.begin() + 1, args.end());
-  if (command.sized && call.operands.size() == command.operands + 2) {
-    if (call.operands[command.operands] != "--size") return std::nullopt;
-    const auto size = ParseSize(call.operands.back());
-    if (!size) return std::nullopt;
-    call.size = *size;
+  if (command.option != Option::kNone && call.operands.size() == command.operands + 2) {
+    if (!ParseOption(command.option, call.operands[command.operands], call.operands.back(), call))
+      return std::nullopt;
     call.operands.resize(command.operands);
   }
   if (call.operands.size() != command.operands) return std::nullopt;

@@ -32,8 +32,9 @@ bool ScriptedShell::Enabled(const std::string& control) const {
 }
 
 std::optional<std::string> ScriptedShell::InputBox(std::string_view prompt, std::string_view title,
-                                                   std::string_view) {
+                                                   std::string_view defaultText) {
   lastPrompt_ = std::string(title) + ": " + std::string(prompt);
+  lastDefault_ = defaultText;
   return TakeAnswer(inputAnswers_);
 }
 

@@ -57,8 +57,9 @@ class ScriptedShell : public Shell {
   PanelBevel Bevel(int panel) const { return bevels_.at(static_cast<std::size_t>(panel)); }
   bool DialogShown(Dialog dialog) const { return shown_.at(static_cast<std::size_t>(dialog)); }
   bool QuitRequested() const { return quit_; }
-  // The prompt and title of the last input box.
+  // The title and prompt of the last input box ("TITLE: PROMPT"), and the answer it offered.
   const std::string& LastPrompt() const { return lastPrompt_; }
+  const std::string& LastDefault() const { return lastDefault_; }
 
  private:
   void Write(std::string line);
@@ -75,6 +76,7 @@ class ScriptedShell : public Shell {
   std::deque<std::optional<std::string>> inputAnswers_;
   std::deque<std::optional<std::string>> fileAnswers_;
   std::string lastPrompt_;
+  std::string lastDefault_;
   bool quit_ = false;
 };
 

@@ -49,6 +49,16 @@ TEST(ReadNumber, TakesTheLongestLeadingNumberWithBlanksSkippedAnywhere) {
   }
 }
 
+TEST(ReadLeadingNumber, FindsNothingOnlyWhereNoDigitLeads) {
+  for (const char* text : {"", "   ", "abc", "-", ".", "+-3", "E5"}) {
+    SCOPED_TRACE(std::string("'") + text + "'");
+    EXPECT_FALSE(ReadLeadingNumber(text).has_value());
+  }
+  EXPECT_EQ(ReadLeadingNumber("0"), 0.0);
+  EXPECT_EQ(ReadLeadingNumber(" 1.5abc"), 1.5);
+  EXPECT_EQ(ReadLeadingNumber("-.5"), -0.5);
+}
+
 TEST(ReadNumber, KeepsTheSignOfZeroAndOfValuesOutOfRange) {
   EXPECT_TRUE(std::signbit(ReadNumber("-0")));
   EXPECT_EQ(ReadNumber("1E400"), std::numeric_limits<double>::infinity());

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "figure/figure.h"
 #include "figure/interaction.h"
@@ -15,11 +16,12 @@ namespace zm {
 
 inline constexpr double kDefaultDp = 0.05;
 inline constexpr int kModeStackEntries = 101;
+inline constexpr std::string_view kUntitled = "untitled";  // CurrentFile before any load or save
 
 // Everything the run remembers; App adds the two platform interfaces.
 struct RunState {
   Figure fig;
-  std::string CurrentFile = "untitled";  // path of the current figure file
+  std::string CurrentFile{kUntitled};  // path of the current figure file
 
   // Viewport (world units; the origin is at the centre of the client area).
   double dp = kDefaultDp;  // world units per pixel

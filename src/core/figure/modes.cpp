@@ -2,15 +2,13 @@
 
 #include "figure/menu_enabled.h"
 #include "figure/short_text.h"
+#include "figure/version.h"
 
 #include <array>
 
 namespace zm {
 
 namespace {
-
-// The program title and its version, major.minor.revision.
-constexpr std::string_view kTitleAndVersion = "Zomeda / Win 0.2.4";
 
 // Names of modes 1 ... 28, shown in status panel 1.
 constexpr std::array<std::string_view, 29> kModeNames = {
@@ -72,7 +70,9 @@ void RefreshStatus(App& app) {
   caption.Append("[");
   caption.Append(file);
   caption.Append("] ");
-  caption.Append(kTitleAndVersion);
+  caption.Append(kProgramTitle);
+  caption.Append(" ");
+  caption.Append(kProgramVersion);
   shell.SetCaption(caption.View());
   shell.SetStatusPanel(1, ModeName(shell, CurrentMode(app)));
   shell.SetStatusPanel(2, file);

@@ -95,7 +95,9 @@ long long MagnitudeOf(std::string_view number) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
+double ReadNumber(std::string_view text) { return ReadLeadingNumber(text).value_or(0); }
+
+std::optional<double> ReadLeadingNumber(std::string_view text) {
   NumberChars number;
   Cursor at(text);
   bool negative = false;
@@ -112,7 +114,7 @@ double ReadNumber(std::string_view text) {
     number.Push(c);
     at.Advance();
   }
-  if (!anyDigit) return 0;
+  if (!anyDigit) return std::nullopt;
 
   // An exponent counts only with at least one digit; "1E" and "1E+" read 1.
   const char marker = at.Peek();

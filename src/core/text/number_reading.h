@@ -9,6 +9,9 @@
 namespace zm {
 
 double ReadNumber(std::string_view text);
+// The same reading, but nothing when the text has no leading number at all, so that a caller can
+// keep a value rather than take 0 from an answer such as "abc".
+std::optional<double> ReadLeadingNumber(std::string_view text);
 
 // The nearest 16-bit integer, a half going to the even neighbour; none when out of range or
 // not finite.

@@ -1,0 +1,97 @@
+#include "window/commands.h"
+
+#include <optional>
+#include <string>
+
+#include "construction/construction.h"
+#include "construction/free_point.h"
+#include "construction/picking.h"
+#include "figure/modes.h"
+#include "view/drag.h"
+#include "view/render.h"
+#include "window/file_commands.h"
+#include "window/main_window.h"
+
+namespace zm {
+
+namespace {
+
+constexpr std::int16_t kBackgroundColour = 0;
+constexpr std::int16_t kDragOfferColour = 7;  // black circles around the points that can be moved
+
+// The path a file dialog returned, or nothing when it was cancelled or only blanks were given.
+std::optional<std::string> ChosenPath(std::optional<std::string> answer) {
+  if (!answer || answer->find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+  return answer;
+}
+
+}  // namespace
+
+void mnuLoad_Click(App& app) {
+  PushMode(app, kModeLoading);
+  if (const auto path = ChosenPath(app.shell.FileOpenDialog())) {
+    LoadFigure(app, *path);
+    Redraw(app);
+    app.shell.SetStatusPanel(2, FileNamePart(app.CurrentFile));
+  }
+  PopMode(app);
+}
+
+void mnuSave_Click(App& app) {
+  PushMode(app, kModeSaving);
+  if (const auto path = ChosenPath(app.shell.FileSaveDialog())) {
+    SaveFigure(app, *path);
+    app.shell.SetStatusPanel(2, FileNamePart(app.CurrentFile));
+  }
+  PopMode(app);
+  Redraw(app);
+  RefreshStatus(app);
+}
+
+void mnuNew_Click(App& app) {
+  if (app.fig.ObjCount[kPoint] > 0) {
+    app.dialogs.newConstchkVisible = true;
+    app.shell.ShowDialog(Dialog::kNewConstchk);
+    return;
+  }
+  StartNewFigure(app);
+}
+
+void StartNewFigure(App& app) {
+  app.surface.Clear(ColorOf(app.shell, kBackgroundColour));
+  NewFigure(app.fig, kStandardCapacity);
+  StartFreePoint(app);
+}
+
+void mnuDeform1Pt_Click(App& app) {
+  app.FirstMove = kTrue;
+  PushMode(app, kModeDeform);
+  PushMode(app, kModeSelect);
+  // Without a free point the picking has already popped its mode: nothing to offer.
+  StartDragPick(app, kPoint);
+  if (CurrentMode(app) == kModeSelect) OfferAll(app, kDragOfferColour);
+  app.shell.SetPanelBevel(4, PanelBevel::kRaised);
+  RefreshStatus(app);
+}
+
+// The benchmark moves point 1, so a figure without points has nothing to time. The point
+// being dragged, if any, is the moving point again afterwards, and the next step of its drag
+// marks the dependencies anew (the benchmark marked them for point 1). The time printed stays
+// on the window until the next full redraw.
+void mnuBench_Click(App& app) {
+  if (app.fig.ObjCount[kPoint] <= 0) return;
+  const std::int16_t dragged = app.MovingPoint;
+  app.FirstMove = kTrue;
+  Benchmark(app);
+  app.MovingPoint = dragged;
+  app.FirstMove = kTrue;
+}
+
+void EndOpenActivity(App& app) {
+  if (ConstructionOpen(app)) CancelOpenConstruction(app);
+  if (CurrentMode(app) == kModePlacePoint) FreePointKey(app, kKeyEscape);
+  if (CurrentMode(app) == kModeSelect) PickKey(app, kKeyEscape);
+  if (CurrentMode(app) == kModeDeform) DeformKeys(app, kKeyEscape);
+}
+
+}  // namespace zm
