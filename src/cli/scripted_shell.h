@@ -33,6 +33,7 @@ class ScriptedShell : public Shell {
                                       std::string_view defaultText) override;
   std::optional<std::string> FileOpenDialog() override { return TakeAnswer(fileAnswers_); }
   std::optional<std::string> FileSaveDialog() override { return TakeAnswer(fileAnswers_); }
+  std::optional<std::string> PictureSaveDialog() override { return TakeAnswer(fileAnswers_); }
   void ShowDialog(Dialog dialog) override;
   void HideDialog(Dialog dialog) override;
   void ShowReport(std::string_view text) override;

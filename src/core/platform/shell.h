@@ -40,6 +40,8 @@ class Shell : public Alerts {
   // The file-open and file-save dialogs; nothing when they are cancelled.
   virtual std::optional<std::string> FileOpenDialog() = 0;
   virtual std::optional<std::string> FileSaveDialog() = 0;
+  // The file-save dialog for a picture, offering PNG and SVG.
+  virtual std::optional<std::string> PictureSaveDialog() = 0;
 
   // Shows a modeless dialog, or shows it again after its state changed; returns at once.
   virtual void ShowDialog(Dialog dialog) = 0;

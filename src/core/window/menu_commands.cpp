@@ -14,6 +14,7 @@
 #include "window/main_window.h"
 #include "window/menu_tree.h"
 #include "window/options.h"
+#include "window/picture_commands.h"
 
 namespace zm {
 
@@ -43,6 +44,8 @@ bool LeavesFigureAlone(MenuCommand command) {
     case MenuCommand::kKeta:
     case MenuCommand::kReport:
     case MenuCommand::kVersion:
+    case MenuCommand::kSavePicture:
+    case MenuCommand::kCopyPicture:
       return true;
     default:
       return false;
@@ -94,6 +97,8 @@ void Run(App& app, const MenuItem& item) {
     case MenuCommand::kReport: app.shell.ShowReport(ReportText(app.fig, app.CurrentFile)); break;
     case MenuCommand::kBench: mnuBench_Click(app); break;
     case MenuCommand::kVersion: mnuVersion_Click(app); break;
+    case MenuCommand::kSavePicture: mnuSavePicture_Click(app); break;
+    case MenuCommand::kCopyPicture: mnuCopyPicture_Click(app); break;
   }
 }
 

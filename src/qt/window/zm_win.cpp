@@ -190,6 +190,15 @@ std::optional<std::string> ZMwin::FileSaveDialog() {
   return Utf8(path);
 }
 
+std::optional<std::string> ZMwin::PictureSaveDialog() {
+  QString path = QFileDialog::getSaveFileName(this, QString(), StartFolder(),
+                                              QString::fromUtf8("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+  if (path.isEmpty()) return std::nullopt;
+  if (PictureFormatOf(Utf8(path)) == PictureFormat::kUnknown) path += QStringLiteral(".png");
+  lastFolder_ = QFileInfo(path).absolutePath();
+  return Utf8(path);
+}
+
 void ZMwin::ShowDialog(Dialog dialog) {
   QWidget* shown = nullptr;
   switch (dialog) {

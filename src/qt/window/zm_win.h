@@ -47,6 +47,7 @@ class ZMwin : public QMainWindow, public Shell {
                                       std::string_view defaultText) override;
   std::optional<std::string> FileOpenDialog() override;
   std::optional<std::string> FileSaveDialog() override;
+  std::optional<std::string> PictureSaveDialog() override;
   void ShowDialog(Dialog dialog) override;
   void HideDialog(Dialog dialog) override;
   void ShowReport(std::string_view text) override;
