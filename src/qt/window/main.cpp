@@ -7,6 +7,7 @@
 #include "qt/window/zm_win.h"
 
 int main(int argc, char** argv) {
+  Q_INIT_RESOURCE(zomeda);  // the icon, compiled into the window's static library
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zomeda / Win"));
   QApplication::setDesktopFileName(QStringLiteral("zomeda"));
