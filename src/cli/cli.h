@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace zm {
 
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitUnusable = 1;  // missing or unreadable file, or one the loader refuses
 inline constexpr int kExitUsage = 2;
 
-// args: the words after the program name.
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// args: the words after the program name. Files are read and written through `files`.
+int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream& out,
+           std::ostream& err);
 
 }  // namespace zm

@@ -1,12 +1,13 @@
 #pragma once
 // One run's state: the figure, the settings that live for the whole run, the mode stack, the
-// drag state and the two platform interfaces. Created once by the shell's main and passed down.
+// drag state and the three platform interfaces. Created once by the shell's main and passed down.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "figure/figure.h"
+#include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/surface.h"
 
@@ -16,7 +17,9 @@ inline constexpr double kDefaultDp = 0.05;
 inline constexpr int kModeStackEntries = 101;
 
 struct App {
-  App(Shell& sh, Surface& surf) : shell(sh), surface(surf) { NewFigure(fig, kStandardCapacity); }
+  App(Shell& sh, Surface& surf, FileSystem& fs) : shell(sh), surface(surf), files(fs) {
+    NewFigure(fig, kStandardCapacity);
+  }
 
   Figure fig;
   std::string CurrentFile = "untitled";  // path of the current figure file
@@ -45,6 +48,7 @@ struct App {
 
   Shell& shell;
   Surface& surface;
+  FileSystem& files;
 };
 
 }  // namespace zm

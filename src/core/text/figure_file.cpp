@@ -45,14 +45,11 @@ struct LoadOutcome {
 
 LoadOutcome Refused(std::string reason) { return {FileStatus::kRefused, std::move(reason)}; }
 
-LoadOutcome Load(Figure& fig, const std::string& path) {
+LoadOutcome Load(Figure& fig, FileSystem& files, const std::string& path) {
   std::string bytes;
-  switch (ReadFileBytes(path, bytes)) {
-    case ReadBytesResult::kDone: break;
-    case ReadBytesResult::kMissing: return {FileStatus::kMissing, {}};
-    case ReadBytesResult::kUnreadable: return Refused("ファイルを開けません。");
-    case ReadBytesResult::kTooLarge: return Refused("ファイルが大きすぎます。");
-  }
+  const ReadBytesResult read = files.ReadWhole(path, bytes);
+  if (read == ReadBytesResult::kMissing) return {FileStatus::kMissing, {}};
+  if (read != ReadBytesResult::kDone) return Refused(ReadFailureText(read));
   std::size_t badOffset = 0;
   const auto text = DecodeSjis(bytes, &badOffset);
   if (!text)
@@ -62,20 +59,11 @@ LoadOutcome Load(Figure& fig, const std::string& path) {
   return {};
 }
 
-std::string WriteFailureText(ReplaceResult result) {
-  switch (result) {
-    case ReplaceResult::kNoFolder: return "保存先のフォルダがありません。";
-    case ReplaceResult::kFolderRefused: return "保存先のフォルダに書き込めません。";
-    case ReplaceResult::kDiskFull: return "ディスクの空き容量が足りません。";
-    default: return "ファイルを書き込めません。";
-  }
-}
-
 }  // namespace
 
-FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, const std::string& path) {
+FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& path) {
   RebuildLabels(fig);
-  const ReplaceResult result = ReplaceFileContents(path, EncodeSjis(FigureText(fig)));
+  const ReplaceResult result = files.ReplaceWhole(path, EncodeSjis(FigureText(fig)));
   if (result == ReplaceResult::kDone) return FileStatus::kDone;
   alerts.Beep();
   if (result == ReplaceResult::kReadOnly) {
@@ -86,9 +74,9 @@ FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, const std::string& path)
   return FileStatus::kWriteFailed;
 }
 
-FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, const std::string& path) {
+FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& path) {
   NewFigure(fig, kStandardCapacity);
-  const LoadOutcome outcome = Load(fig, path);
+  const LoadOutcome outcome = Load(fig, files, path);
   if (outcome.status == FileStatus::kDone) {
     RebuildLabels(fig);
     return FileStatus::kDone;
@@ -99,9 +87,10 @@ FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, const std::string& path) 
   return outcome.status;
 }
 
-FileStatus FigureFile(Figure& fig, Alerts& alerts, const std::string& currentFile, char mode) {
-  if (mode == 'W') return WriteFigureFile(fig, alerts, currentFile);
-  if (mode == 'R') return ReadFigureFile(fig, alerts, currentFile);
+FileStatus FigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& currentFile,
+                      char mode) {
+  if (mode == 'W') return WriteFigureFile(fig, alerts, files, currentFile);
+  if (mode == 'R') return ReadFigureFile(fig, alerts, files, currentFile);
   return FileStatus::kRefused;
 }
 
