@@ -139,7 +139,7 @@ TEST_F(FigureFileRefusalTest, AcceptsWhatTheTablesCanHold) {
       {8, "0,0"},
       {17, "-5"},  // counts 4 ... 10 are kept as read
       {23, "32767"},
-      {25, "-32768"},
+      {27, "-32768"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
@@ -148,6 +148,18 @@ TEST_F(FigureFileRefusalTest, AcceptsWhatTheTablesCanHold) {
     EXPECT_EQ(LoadBytes(SjisLines(lines)), FileStatus::kDone);
     EXPECT_TRUE(shell.Log().empty());
   }
+}
+
+TEST_F(FigureFileRefusalTest, TellsOnceOfColourCodesOutsideThePaletteAndKeepsThem) {
+  std::vector<std::string> lines = BaseLines();
+  lines[24] = "16";  // the point's colour
+  lines[25] = "-1";  // its trace colour
+  EXPECT_EQ(LoadBytes(SjisLines(lines)), FileStatus::kDone);
+  EXPECT_EQ(shell.Log(), std::vector<std::string>{
+                             "message: 作図データに0から15までの範囲にない色番号(16)があります。"
+                             "その色の図形は背景色で描きます。"});
+  EXPECT_EQ(fig.Points[1].colour, 16);
+  EXPECT_EQ(fig.Points[1].locusColour, -1);
 }
 
 TEST_F(FigureFileRefusalTest, RefusesATruncatedFileWhereverItEnds) {

@@ -1,6 +1,7 @@
 #include "text/figure_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "text/figure_file_reader.h"
 #include "text/figure_file_writer.h"
@@ -17,6 +18,11 @@ constexpr const char* kWriteFailed = "作図データの保存に失敗しまし
 constexpr const char* kReadOnlyTarget =
     "上書しようとしたファイルは読み取り専用なので,上書できません。"
     "ファイル名を変えて,保存し直してください。";
+
+std::string ColourOutsidePaletteText(std::int16_t code) {
+  return "作図データに0から15までの範囲にない色番号(" + std::to_string(code) +
+         ")があります。その色の図形は背景色で描きます。";
+}
 
 std::string AtLine(int line, const std::string& reason) {
   return std::to_string(line) + "行目: " + reason;
@@ -36,6 +42,24 @@ std::optional<ReadFailure> ParseEitherLayout(std::string_view text, Figure& fig)
   auto older = ReadFigureText(text, fig, FileLayout::kOlder);
   if (!older) return std::nullopt;
   return older->offset > current->offset ? older : current;
+}
+
+bool OutsidePalette(std::int16_t code) { return code < 0 || code >= kColourCodes; }
+
+template <class Rec>
+std::optional<std::int16_t> ColourOutsidePalette(const Table<Rec>& table, int count) {
+  for (int i = 1; i <= count; ++i)
+    for (std::int16_t code : {table[i].colour, table[i].locusColour})
+      if (OutsidePalette(code)) return code;
+  return std::nullopt;
+}
+
+// The first colour code of a loaded object that names no palette entry. Such an object is drawn
+// in the background colour; the user is told once, when the file is loaded.
+std::optional<std::int16_t> ColourOutsidePalette(const Figure& fig) {
+  if (auto code = ColourOutsidePalette(fig.Points, fig.ObjCount[kPoint])) return code;
+  if (auto code = ColourOutsidePalette(fig.Lines, fig.ObjCount[kLine])) return code;
+  return ColourOutsidePalette(fig.Circles, fig.ObjCount[kCircle]);
 }
 
 struct LoadOutcome {
@@ -79,6 +103,7 @@ FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const 
   const LoadOutcome outcome = Load(fig, files, path);
   if (outcome.status == FileStatus::kDone) {
     RebuildLabels(fig);
+    if (const auto code = ColourOutsidePalette(fig)) alerts.MessageBox(ColourOutsidePaletteText(*code));
     return FileStatus::kDone;
   }
   NewFigure(fig, kStandardCapacity);
