@@ -10,6 +10,7 @@
 #include "cli/null_surface.h"
 #include "cli/scripted_shell.h"
 #include "figure/modes.h"
+#include "platform_posix/posix_file_system.h"
 #include "qt/gui_session.h"
 #include "qt/raster_surface.h"
 #include "view/drag.h"
@@ -43,7 +44,8 @@ void HundredKeySteps(zm::App& app) {
 
 void KeySteps(benchmark::State& state, zm::Surface& surface) {
   zm::ScriptedShell shell;
-  zm::App app(shell, surface);
+  zm::PosixFileSystem files;
+  zm::App app(shell, surface, files);
   if (!LoadAndRedraw(app, state)) return;
   app.MovingPoint = 1;
   // One unmeasured round fills the surface's glyph cache.
@@ -57,7 +59,8 @@ void KeySteps(benchmark::State& state, zm::Surface& surface) {
 
 void FullRedraw(benchmark::State& state, zm::Surface& surface) {
   zm::ScriptedShell shell;
-  zm::App app(shell, surface);
+  zm::PosixFileSystem files;
+  zm::App app(shell, surface, files);
   if (!LoadAndRedraw(app, state)) return;
   const long before = zm::AllocationCount();
   for (auto _ : state) zm::Redraw(app);

@@ -8,6 +8,7 @@
 #include "cli/null_surface.h"
 #include "cli/scripted_shell.h"
 #include "figure/recompute.h"
+#include "platform_posix/posix_file_system.h"
 #include "window/file_commands.h"
 
 namespace {
@@ -23,7 +24,8 @@ void LoadBenchFigure(zm::App& app, benchmark::State& state) {
 void BM_RecomputeAll(benchmark::State& state) {
   zm::ScriptedShell shell;
   zm::NullSurface surface;
-  zm::App app(shell, surface);
+  zm::PosixFileSystem files;
+  zm::App app(shell, surface, files);
   LoadBenchFigure(app, state);
   const long before = zm::AllocationCount();
   for (auto _ : state) {
@@ -37,7 +39,8 @@ BENCHMARK(BM_RecomputeAll);
 void BM_MarkDependenciesAndRecomputeAll(benchmark::State& state) {
   zm::ScriptedShell shell;
   zm::NullSurface surface;
-  zm::App app(shell, surface);
+  zm::PosixFileSystem files;
+  zm::App app(shell, surface, files);
   LoadBenchFigure(app, state);
   const long before = zm::AllocationCount();
   for (auto _ : state) {

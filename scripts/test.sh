@@ -4,9 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The core must stay free of window-system headers.
-if grep -rnE '#include\s*[<"](Q[A-Za-z]|qt)' src/core; then
-  echo "src/core includes a Qt header" >&2
+# The core must stay free of window-system and operating-system headers: Qt, POSIX and Windows
+# come in only through the interfaces of src/core/platform.
+if grep -rnE '#include\s*[<"](Q[A-Za-z]|qt|unistd\.h|fcntl\.h|dirent\.h|dlfcn\.h|pthread\.h|poll\.h|termios\.h|sys/|windows\.h|winsock|io\.h|direct\.h)' src/core; then
+  echo "src/core includes a Qt or operating-system header" >&2
   exit 1
 fi
 

@@ -12,6 +12,7 @@
 #include "cli/null_surface.h"
 #include "cli/scripted_shell.h"
 #include "figure/recompute.h"
+#include "platform_posix/posix_file_system.h"
 #include "text/labels.h"
 #include "view/snapshot.h"
 #include "window/file_commands.h"
@@ -161,7 +162,8 @@ int Run(const std::string& dir) {
   for (const Example& example : kExamples) {
     ScriptedShell shell;
     NullSurface surface;
-    App app(shell, surface);
+    PosixFileSystem files;
+    App app(shell, surface, files);
     ExampleBuilder builder(app);
     example.build(builder);
     RebuildLabels(app.fig);

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
-#include <QString>
+#include <QBuffer>
+#include <QByteArray>
 #include <charconv>
 #include <iomanip>
 #include <optional>
@@ -11,13 +12,16 @@
 #include "cli/scripted_shell.h"
 #include "figure/modes.h"
 #include "qt/gui_session.h"
+#include "qt/picture_file.h"
 #include "qt/raster_surface.h"
 #include "qt/svg_surface.h"
+#include "text/file_bytes.h"
 #include "text/report.h"
 #include "view/drag.h"
 #include "view/render.h"
 #include "view/viewport.h"
 #include "window/file_commands.h"
+#include "window/picture_commands.h"
 
 namespace zm {
 
@@ -29,6 +33,7 @@ constexpr std::string_view kUsage =
     "       zomeda-cli render FILE OUT.png|OUT.svg [--size WxH]\n"
     "       zomeda-cli bench FILE [--size WxH]\n"
     "       zomeda-cli play SCRIPT [--png OUT]\n";
+
 
 // The words of one command line after the command's name.
 struct Invocation {
@@ -53,19 +58,19 @@ bool Load(App& app, const std::string& path, std::ostream& err) {
   return status == FileStatus::kDone;
 }
 
-int Report(const Invocation& call, std::ostream& out, std::ostream& err) {
+int Report(const Invocation& call, FileSystem& files, std::ostream& out, std::ostream& err) {
   ScriptedShell shell(&err);
   NullSurface surface;
-  App app(shell, surface);
+  App app(shell, surface, files);
   if (!Load(app, call.operands[0], err)) return kExitUnusable;
   out << WithLfLineEnds(ReportText(app.fig, app.CurrentFile));
   return kExitDone;
 }
 
-int Save(const Invocation& call, std::ostream&, std::ostream& err) {
+int Save(const Invocation& call, FileSystem& files, std::ostream&, std::ostream& err) {
   ScriptedShell shell(&err);
   NullSurface surface;
-  App app(shell, surface);
+  App app(shell, surface, files);
   if (!Load(app, call.operands[0], err)) return kExitUnusable;
   return SaveFigure(app, call.operands[1]) == FileStatus::kDone ? kExitDone : kExitUnusable;
 }
@@ -80,42 +85,48 @@ bool LoadAndRedraw(App& app, const std::string& path, std::ostream& err) {
   return true;
 }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+// The full redraw of the figure as a PNG or SVG document; nothing when the figure cannot be used.
+std::optional<QByteArray> Picture(const Invocation& call, bool png, Shell& shell, FileSystem& files,
+                                  std::ostream& err) {
+  if (png) {
+    RasterSurface surface(call.size, Smoothing::kAntialiased);
+    App app(shell, surface, files);
+    if (!LoadAndRedraw(app, call.operands[0], err)) return std::nullopt;
+    return PngBytes(surface.Image());
+  }
+  SvgSurface surface(call.size);
+  App app(shell, surface, files);
+  if (!LoadAndRedraw(app, call.operands[0], err)) return std::nullopt;
+  return surface.Finish();
 }
 
-int Render(const Invocation& call, std::ostream&, std::ostream& err) {
-  const std::string& in = call.operands[0];
+// The picture replaces its file as a saved figure does, so a failure leaves the previous one.
+int Render(const Invocation& call, FileSystem& files, std::ostream&, std::ostream& err) {
   const std::string& picture = call.operands[1];
-  const bool png = EndsWith(picture, ".png");
-  if (!png && !EndsWith(picture, ".svg")) {
+  const std::optional<PictureFormat> format = PictureFormatOf(picture);
+  if (!format) {
     err << "zomeda-cli: " << picture << ": a picture is written as .png or .svg\n" << kUsage;
     return kExitUsage;
   }
   GuiSession gui;
   ScriptedShell shell(&err);
-  bool written = false;
-  if (png) {
-    RasterSurface surface(call.size, Smoothing::kAntialiased);
-    App app(shell, surface);
-    if (!LoadAndRedraw(app, in, err)) return kExitUnusable;
-    written = surface.Image().save(QString::fromStdString(picture), "PNG");
-  } else {
-    SvgSurface surface(call.size);
-    App app(shell, surface);
-    if (!LoadAndRedraw(app, in, err)) return kExitUnusable;
-    written = surface.Save(picture);
-  }
-  if (!written) err << "zomeda-cli: " << picture << ": cannot write the picture\n";
-  return written ? kExitDone : kExitUnusable;
+  const auto bytes = Picture(call, *format == PictureFormat::kPng, shell, files, err);
+  if (!bytes) return kExitUnusable;
+  const ReplaceResult result =
+      files.ReplaceWhole(picture, std::string_view(bytes->constData(), bytes->size()));
+  if (result == ReplaceResult::kDone) return kExitDone;
+  shell.Beep();
+  shell.MessageBox(std::string(kPictureWriteFailed) + WriteFailureText(result));
+  err << "zomeda-cli: " << picture << ": cannot write the picture\n";
+  return kExitUnusable;
 }
 
 // The benchmark on the window's own kind of surface: aliased, erased by overdrawing.
-int Bench(const Invocation& call, std::ostream& out, std::ostream& err) {
+int Bench(const Invocation& call, FileSystem& files, std::ostream& out, std::ostream& err) {
   GuiSession gui;
   ScriptedShell shell(&err);
   RasterSurface surface(call.size, Smoothing::kAliased);
-  App app(shell, surface);
+  App app(shell, surface, files);
   if (!LoadAndRedraw(app, call.operands[0], err)) return kExitUnusable;
   const double ms = Benchmark(app) * 1000;
   out << std::fixed << std::setprecision(3) << "bench: 100 steps in " << ms << " ms\n"
@@ -139,8 +150,8 @@ std::optional<PixelSize> ParseSize(std::string_view text) {
   return PixelSize{*width, *height};
 }
 
-int Play(const Invocation& call, std::ostream& out, std::ostream& err) {
-  return PlayScript(call.operands[0], call.png, out, err);
+int Play(const Invocation& call, FileSystem& files, std::ostream& out, std::ostream& err) {
+  return PlayScript(call.operands[0], call.png, files, out, err);
 }
 
 // The option a command takes after its operands.
@@ -150,7 +161,7 @@ struct Command {
   std::string_view name;
   std::size_t operands;
   Option option;
-  int (*run)(const Invocation&, std::ostream&, std::ostream&);
+  int (*run)(const Invocation&, FileSystem&, std::ostream&, std::ostream&);
 };
 
 constexpr Command kCommands[] = {
@@ -190,11 +201,12 @@ std::optional<Invocation> Parse(const Command& command, const std::vector<std::s
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream& out,
+           std::ostream& err) {
   if (!args.empty()) {
     for (const Command& command : kCommands) {
       if (args[0] != command.name) continue;
-      if (const auto call = Parse(command, args)) return command.run(*call, out, err);
+      if (const auto call = Parse(command, args)) return command.run(*call, files, out, err);
     }
   }
   err << kUsage;

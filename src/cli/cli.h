@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "platform/file_system.h"
 
 namespace zm {
 
@@ -18,7 +19,9 @@ inline constexpr int kExitUsage = 2;
 inline constexpr PixelSize kDefaultClientArea{640, 480};
 inline constexpr int kMaxSide = 8192;
 
-// args: the words after the program name.
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// args: the words after the program name. Files are read and written through `files`.
+int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream& out,
+           std::ostream& err);
+
 
 }  // namespace zm

@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/scripted_shell.h"
 #include "qt/gui_session.h"
+#include "qt/picture_file.h"
 #include "qt/raster_surface.h"
 #include "text/report.h"
 #include "window/main_window.h"
@@ -66,8 +67,8 @@ std::string BadNumber(std::string_view word) { return "bad number '" + std::stri
 // of the script's words.
 class Player {
  public:
-  Player(ScriptedShell& shell, RasterSurface& surface, std::ostream& out)
-      : shell_(shell), surface_(surface), app_(shell, surface), out_(out) {}
+  Player(ScriptedShell& shell, RasterSurface& surface, FileSystem& files, std::ostream& out)
+      : shell_(shell), surface_(surface), app_(shell, surface, files), out_(out) {}
 
   void Start() {
     Form_Load(app_);
@@ -259,8 +260,8 @@ Failure Player::Status(std::string_view rest) {
 
 }  // namespace
 
-int PlayScript(const std::string& script, const std::optional<std::string>& png, std::ostream& out,
-               std::ostream& err) {
+int PlayScript(const std::string& script, const std::optional<std::string>& png, FileSystem& files,
+               std::ostream& out, std::ostream& err) {
   std::ifstream in(script, std::ios::binary);
   if (!in) {
     err << "zomeda-cli: " << script << ": cannot read the script\n";
@@ -269,7 +270,7 @@ int PlayScript(const std::string& script, const std::optional<std::string>& png,
   GuiSession gui;
   ScriptedShell shell(&out);
   RasterSurface surface(kDefaultClientArea, Smoothing::kAliased);
-  Player player(shell, surface, out);
+  Player player(shell, surface, files, out);
   player.Start();
 
   std::string line;
@@ -282,9 +283,13 @@ int PlayScript(const std::string& script, const std::optional<std::string>& png,
       out << "error: " << number << ": " << *failure << '\n';
   }
 
-  if (png && !surface.Image().save(QString::fromStdString(*png), "PNG")) {
-    err << "zomeda-cli: " << *png << ": cannot write the picture\n";
-    return kExitUnusable;
+  if (png) {
+    const QByteArray bytes = PngBytes(surface.Image());
+    if (bytes.isEmpty() || files.ReplaceWhole(*png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) !=
+                        ReplaceResult::kDone) {
+      err << "zomeda-cli: " << *png << ": cannot write the picture\n";
+      return kExitUnusable;
+    }
   }
   return kExitDone;
 }

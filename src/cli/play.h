@@ -6,11 +6,13 @@
 #include <ostream>
 #include <string>
 
+#include "platform/file_system.h"
+
 namespace zm {
 
 // Runs the script; writes the window's picture to `png` at the end when given. Returns the
 // command's exit status.
-int PlayScript(const std::string& script, const std::optional<std::string>& png, std::ostream& out,
-               std::ostream& err);
+int PlayScript(const std::string& script, const std::optional<std::string>& png, FileSystem& files,
+               std::ostream& out, std::ostream& err);
 
 }  // namespace zm

@@ -64,16 +64,13 @@ void ScriptedShell::ShowReport(std::string_view text) {
   if (!line.empty()) Write(std::move(line));
 }
 
-bool ScriptedShell::ExportPicture(std::string_view path, PixelSize size, const DrawPicture& draw) {
-  const std::string file(path);
-  if (WritePicture(file, size, draw)) return true;
-  MessageBox("画像を保存できませんでした: " + file);
-  return false;
+std::string ScriptedShell::EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) {
+  const QByteArray bytes = PictureBytes(format, size, draw);
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-bool ScriptedShell::CopyPicture(PixelSize size, const DrawPicture&) {
+void ScriptedShell::CopyPicture(PixelSize size, const DrawPicture&) {
   Write("clipboard: " + std::to_string(size.width) + " x " + std::to_string(size.height));
-  return true;
 }
 
 bool ScriptedShell::Checked(const std::string& control) const {

@@ -38,10 +38,10 @@ class ScriptedShell : public Shell {
   void HideDialog(Dialog dialog) override;
   void ShowReport(std::string_view text) override;
   void Quit() override { quit_ = true; }
-  // Pictures are drawn antialiased and written as the render command writes them; a copy is
-  // logged as "clipboard: W x H".
-  bool ExportPicture(std::string_view path, PixelSize size, const DrawPicture& draw) override;
-  bool CopyPicture(PixelSize size, const DrawPicture& draw) override;
+  // Pictures are encoded as the render command encodes them; a copy is logged as
+  // "clipboard: W x H".
+  std::string EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) override;
+  void CopyPicture(PixelSize size, const DrawPicture& draw) override;
 
   // Answers for the next input boxes and file dialogs; nothing queues a cancel.
   void QueueInput(std::optional<std::string> answer) { inputAnswers_.push_back(std::move(answer)); }

@@ -1,20 +1,17 @@
 #pragma once
-// Pictures of a full redraw written to a file: PNG (antialiased raster) or SVG, chosen by the
-// path's extension.
+// A picture of a full redraw encoded as a file: PNG from an antialiased raster, or SVG.
 
-#include <string>
-#include <string_view>
+#include <QByteArray>
+#include <QImage>
 
 #include "platform/shell.h"
 
 namespace zm {
 
-enum class PictureFormat { kPng, kSvg, kUnknown };
+// The image as a PNG file; empty when it cannot be encoded.
+QByteArray PngBytes(const QImage& image);
 
-PictureFormat PictureFormatOf(std::string_view path);
-
-// Draws with `draw` on a surface of the size and writes the picture; false when the format is
-// unknown or the file cannot be written.
-bool WritePicture(const std::string& path, PixelSize size, const Shell::DrawPicture& draw);
+// Draws with `draw` on a surface of the size and encodes it; empty when it cannot be made.
+QByteArray PictureBytes(PictureFormat format, PixelSize size, const Shell::DrawPicture& draw);
 
 }  // namespace zm

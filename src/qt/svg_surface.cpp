@@ -1,7 +1,5 @@
 #include "qt/svg_surface.h"
 
-#include <fstream>
-
 namespace zm {
 
 namespace {
@@ -23,12 +21,9 @@ SvgSurface::SvgSurface(PixelSize size)
       painter_(&Prepare(generator_, buffer_, size)),
       painted_(painter_, size) {}
 
-bool SvgSurface::Save(const std::string& path) {
+const QByteArray& SvgSurface::Finish() {
   if (painter_.isActive()) painter_.end();
-  std::ofstream out(path, std::ios::binary);
-  out.write(document_.constData(), document_.size());
-  out.close();
-  return static_cast<bool>(out);
+  return document_;
 }
 
 }  // namespace zm

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <string>
 
 #include "qt/painter_surface.h"
 
@@ -16,9 +15,8 @@ class SvgSurface : public Surface {
  public:
   explicit SvgSurface(PixelSize size);
 
-  // Ends the document and writes it; false when the file cannot be written. Nothing is drawn
-  // after this.
-  bool Save(const std::string& path);
+  // Ends the document and gives its bytes. Nothing is drawn after this.
+  const QByteArray& Finish();
 
   PixelSize ClientSize() const override { return painted_.ClientSize(); }
   void Clear(Rgb background) override { painted_.Clear(background); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "platform_posix/posix_file_system.h"
 
 namespace zm {
 
@@ -17,10 +18,15 @@ struct CliRun {
   std::string err;
 };
 
-inline CliRun Cli(const std::vector<std::string>& args) {
+inline CliRun Cli(const std::vector<std::string>& args, FileSystem& files) {
   std::ostringstream out, err;
-  const int status = RunCli(args, out, err);
+  const int status = RunCli(args, files, out, err);
   return {status, out.str(), err.str()};
+}
+
+inline CliRun Cli(const std::vector<std::string>& args) {
+  PosixFileSystem files;
+  return Cli(args, files);
 }
 
 inline std::string ReadBytes(const std::filesystem::path& path) {

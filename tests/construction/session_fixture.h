@@ -16,6 +16,7 @@
 #include "construction/picking.h"
 #include "figure/app.h"
 #include "figure/modes.h"
+#include "platform_posix/posix_file_system.h"
 #include "platform/events.h"
 #include "view/viewport.h"
 
@@ -86,7 +87,8 @@ class SessionFixture : public ::testing::Test {
 
   ScriptedShell shell;
   NullSurface surface;
-  App app{shell, surface};
+  PosixFileSystem files;
+  App app{shell, surface, files};
 
  private:
   static std::vector<ObjRef> Slots(const StepSlots& slots) {

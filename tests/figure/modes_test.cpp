@@ -3,6 +3,7 @@
 #include "cli/null_surface.h"
 #include "cli/scripted_shell.h"
 #include "figure/modes.h"
+#include "platform_posix/posix_file_system.h"
 
 namespace zm {
 namespace {
@@ -13,7 +14,8 @@ class ModesTest : public ::testing::Test {
   void SetUp() override { PushMode(app, kModeStandard); }
   ScriptedShell shell;
   NullSurface surface;
-  App app{shell, surface};
+  PosixFileSystem files;
+  App app{shell, surface, files};
 };
 
 TEST_F(ModesTest, StartUpStateShowsTheStandardModeAndSurvivesPoppingEverything) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 
 #include "cli/scripted_shell.h"
 #include "figure/recompute.h"
@@ -40,6 +41,19 @@ TEST_F(RecomputeTest, AnEmptyListNeedsNoPass) {
   EXPECT_EQ(fig.PassCount, 0);
   RecomputeAll(fig, shell);
   EXPECT_TRUE(shell.Log().empty());
+}
+
+TEST_F(RecomputeTest, AStepThatNamesEntryZeroMakesNoObjectThere) {
+  // A file may bring a step whose output is (point, 0) and a later step that uses it.
+  const ObjRef a = AddFreePoint(3, 4);
+  const ObjRef phantom{kPoint, 0};
+  AddStep("PNEW", {}, {phantom});
+  const ObjRef line = NewObject(kLine);
+  AddStep("L1", {a, phantom}, {line});
+
+  RecomputeFromScratch(fig, shell);
+  EXPECT_EQ(std::as_const(fig).Points[0].check, kInvalid);
+  EXPECT_EQ(fig.Lines[line.index].check, kInvalid);
 }
 
 TEST_F(RecomputeTest, MarkingGivesFreePointsTheirStepAndLaterStepsTheSmallestInputLevel) {

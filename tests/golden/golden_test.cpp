@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "cli/cli_run.h"
 
@@ -28,14 +27,13 @@ TEST(Golden, ExamplesReportAsReviewedAndSaveToTheirOwnBytes) {
     ++examples;
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
-    std::ostringstream out, err;
-    ASSERT_EQ(RunCli({"report", entry.path().string()}, out, err), kExitDone) << err.str();
-    EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(AfterFirstLine(out.str()),
+    const CliRun report = Cli({"report", entry.path().string()});
+    ASSERT_EQ(report.status, kExitDone) << report.err;
+    EXPECT_EQ(report.err, "");
+    EXPECT_EQ(AfterFirstLine(report.out),
               AfterFirstLine(ReadBytes(source / "tests/golden" / (name + ".report.txt"))));
 
-    std::ostringstream saveOut, saveErr;
-    ASSERT_EQ(RunCli({"save", entry.path().string(), scratch.string()}, saveOut, saveErr), kExitDone);
+    ASSERT_EQ(Cli({"save", entry.path().string(), scratch.string()}).status, kExitDone);
     EXPECT_EQ(ReadBytes(scratch), ReadBytes(entry.path()));
   }
   fs::remove(scratch);

@@ -6,6 +6,7 @@
 
 #include "cli/scripted_shell.h"
 #include "figure/modes.h"
+#include "platform_posix/posix_file_system.h"
 #include "qt/gui_session.h"
 #include "qt/raster_surface.h"
 #include "view/drag.h"
@@ -27,7 +28,8 @@ TEST(DragPictureTest, MovingAPointAwayAndBackLeavesNoTrace) {
   GuiSession gui;
   RasterSurface surface({640, 480});
   ScriptedShell shell;
-  App app(shell, surface);
+  PosixFileSystem files;
+  App app(shell, surface, files);
   SetScreen(app);
   PushMode(app, kModeStandard);
   ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt"), FileStatus::kDone);

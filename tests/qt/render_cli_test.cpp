@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/cli_run.h"
+#include "platform_posix/faulty_file_system.h"
 #include "qt/gui_session.h"
 
 namespace zm {
@@ -118,6 +119,57 @@ TEST_F(RenderCliTest, UnusableInputOrPlaceExitsOne) {
     EXPECT_TRUE(run.out.empty());
   }
   EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(RenderCliTest, AFailedPictureWriteLeavesThePreviousPictureAndSaysWhy) {
+  using testing_files::Fault;
+  const std::string previous = "the previous picture";
+  struct Case {
+    const char* what;
+    Fault fault;
+    const char* reason;
+  } cases[] = {
+      {"folder refusing a new file", Fault::kFolderRefused, "保存先のフォルダに書き込めません。"},
+      {"full disk", Fault::kDiskFull, "ディスクの空き容量が足りません。"},
+      {"failing rename", Fault::kRenameFails, "ファイルを書き込めません。"},
+  };
+  for (const char* name : {"figure.png", "figure.svg"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(name) + ", " + c.what);
+      {
+        std::ofstream(Path(name), std::ios::binary) << previous;
+      }
+      testing_files::FaultyFileSystem faulty(c.fault);
+      const CliRun run = Cli({"render", kBench60, Path(name)}, faulty);
+      EXPECT_EQ(run.status, kExitUnusable);
+      EXPECT_NE(run.err.find(std::string("beep\nmessage: 画像の保存に失敗しました。") + c.reason),
+                std::string::npos)
+          << run.err;
+      EXPECT_EQ(ReadBytes(Path(name)), previous);
+      fs::remove(Path(name));
+      EXPECT_TRUE(fs::is_empty(dir));
+    }
+  }
+}
+
+TEST_F(RenderCliTest, AKillBeforeTheRenameLeavesThePreviousPicture) {
+  const std::string previous = "the previous picture";
+  {
+    std::ofstream(Path("figure.png"), std::ios::binary) << previous;
+  }
+  ASSERT_TRUE(testing_files::KilledBeforeRename(
+      [&](FileSystem& faulty) { Cli({"render", kBench60, Path("figure.png")}, faulty); }));
+  EXPECT_EQ(ReadBytes(Path("figure.png")), previous);
+}
+
+TEST_F(RenderCliTest, AFolderOfThePictureNameIsLeftAsItWas) {
+  fs::create_directory(Path("figure.png"));
+  const CliRun run = Cli({"render", kBench60, Path("figure.png")});
+  EXPECT_EQ(run.status, kExitUnusable);
+  EXPECT_NE(run.err.find("画像の保存に失敗しました。保存先と同じ名前のフォルダがあります。"),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(fs::is_empty(Path("figure.png")));
 }
 
 TEST_F(RenderCliTest, BenchPrintsItsTwoLines) {

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 #include "cli/scripted_shell.h"
+#include "platform_posix/posix_file_system.h"
 #include "text/figure_file.h"
 #include "text/file_test_support.h"
 
@@ -33,7 +41,7 @@ class FigureFileRefusalTest : public ::testing::Test {
     fig.SwapFlag[2] = kTrue;
     shell.ClearLog();
     WriteBytes(path, bytes);
-    return FigureFile(fig, shell, path, 'R');
+    return FigureFile(fig, shell, files, path, 'R');
   }
 
   // Refused with a beep and the message, and nothing of the file or of before is left.
@@ -54,6 +62,7 @@ class FigureFileRefusalTest : public ::testing::Test {
   std::string path = dir.File("bad.txt");
   Figure fig;
   ScriptedShell shell;
+  PosixFileSystem files;
 };
 
 TEST_F(FigureFileRefusalTest, TheBaseFileLoads) {
@@ -130,7 +139,7 @@ TEST_F(FigureFileRefusalTest, AcceptsWhatTheTablesCanHold) {
       {8, "0,0"},
       {17, "-5"},  // counts 4 ... 10 are kept as read
       {23, "32767"},
-      {25, "-32768"},
+      {27, "-32768"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
@@ -139,6 +148,18 @@ TEST_F(FigureFileRefusalTest, AcceptsWhatTheTablesCanHold) {
     EXPECT_EQ(LoadBytes(SjisLines(lines)), FileStatus::kDone);
     EXPECT_TRUE(shell.Log().empty());
   }
+}
+
+TEST_F(FigureFileRefusalTest, TellsOnceOfColourCodesOutsideThePaletteAndKeepsThem) {
+  std::vector<std::string> lines = BaseLines();
+  lines[24] = "16";  // the point's colour
+  lines[25] = "-1";  // its trace colour
+  EXPECT_EQ(LoadBytes(SjisLines(lines)), FileStatus::kDone);
+  EXPECT_EQ(shell.Log(), std::vector<std::string>{
+                             "message: 作図データに0から15までの範囲にない色番号(16)があります。"
+                             "その色の図形は背景色で描きます。"});
+  EXPECT_EQ(fig.Points[1].colour, 16);
+  EXPECT_EQ(fig.Points[1].locusColour, -1);
 }
 
 TEST_F(FigureFileRefusalTest, RefusesATruncatedFileWhereverItEnds) {
@@ -184,11 +205,23 @@ TEST_F(FigureFileRefusalTest, TellsTheFailureOfTheLayoutThatReadFurther) {
                 "27行目: 整数が必要な所に整数でない項目があります。");
 }
 
-TEST_F(FigureFileRefusalTest, RefusesAFileThatCannotBeReadAtAll) {
-  NewFigure(fig, kStandardCapacity);
-  EXPECT_EQ(FigureFile(fig, shell, dir.Path(), 'R'), FileStatus::kRefused);
-  EXPECT_EQ(shell.Log(),
-            (std::vector<std::string>{"beep", std::string(kPrefix) + "ファイルを開けません。"}));
+TEST_F(FigureFileRefusalTest, RefusesAFileThatIsNotARegularFileWithoutWaitingOnIt) {
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {dir.Path(), fifo, std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    NewFigure(fig, kStandardCapacity);
+    shell.ClearLog();
+    auto load = std::async(std::launch::async, [&] { return FigureFile(fig, shell, files, path, 'R'); });
+    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the load waits for a writer";
+      // Lets the waiting reader see the end of the file, so the test ends.
+      ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(load.get(), FileStatus::kRefused);
+    EXPECT_EQ(shell.Log(),
+              (std::vector<std::string>{"beep", std::string(kPrefix) + "ファイルを開けません。"}));
+  }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "cli/scripted_shell.h"
+#include "platform_posix/posix_file_system.h"
 #include "text/figure_file_writer.h"
 #include "text/file_test_support.h"
 
@@ -22,8 +24,8 @@ class FigureFileTest : public ::testing::Test {
  protected:
   void SetUp() override { NewFigure(fig, kStandardCapacity); }
 
-  FileStatus Save() { return FigureFile(fig, shell, path, 'W'); }
-  FileStatus Load() { return FigureFile(fig, shell, path, 'R'); }
+  FileStatus Save() { return FigureFile(fig, shell, files, path, 'W'); }
+  FileStatus Load() { return FigureFile(fig, shell, files, path, 'R'); }
   FileStatus LoadLines(const std::vector<std::string>& lines) {
     WriteBytes(path, SjisLines(lines));
     return Load();
@@ -33,6 +35,7 @@ class FigureFileTest : public ::testing::Test {
   std::string path = dir.File("figure.txt");
   Figure fig;
   ScriptedShell shell;
+  PosixFileSystem files;
 };
 
 // Block 5 of a figure whose counts are c0 ... c3 (entries 4 ... 10 zero).
@@ -243,6 +246,31 @@ TEST_F(FigureFileTest, WritesAValueThatIsNotFiniteAsZero) {
   EXPECT_EQ(fig.Circles[1].radius, 0);
 }
 
+TEST_F(FigureFileTest, SavesEveryValueThatLoadedSoThatItLoadsAgain) {
+  // Fifteen digits of the largest magnitudes round beyond the largest double: those are written
+  // with all the digits they need.
+  struct Case {
+    const char* loaded;
+    const char* written;
+  } cases[] = {
+      {"1.7976931348623157E+308", "1.7976931348623157E+308"},
+      {"-1.7976931348623157E+308", "-1.7976931348623157E+308"},
+      {"1.79769313486231E+308", "1.79769313486231E+308"},
+      {"1.2345678901234567", "1.23456789012346"},
+      {"-.25", "-0.25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loaded);
+    const auto lines = std::vector<std::string>{"0"} + Counts(0, 1, 0, 0) +
+                       PointLines(std::string(c.loaded) + ",0", "A");
+    ASSERT_EQ(LoadLines(lines), FileStatus::kDone);
+    ASSERT_EQ(Save(), FileStatus::kDone);
+    EXPECT_NE(ReadBytes(path).find(std::string("\r\n") + c.written + ",0\r\n"), std::string::npos);
+    ASSERT_EQ(Load(), FileStatus::kDone) << shell.Log().back();
+    EXPECT_EQ(fig.Points[1].x, std::strtod(c.written, nullptr));
+  }
+}
+
 TEST_F(FigureFileTest, CutsOrFillsCodesToFiveCharacters) {
   const auto lines = std::vector<std::string>{"2", "\"ABCDEFG\"", "\"P1\""} +
                      std::vector<std::string>(20, "0,0") + Counts(0, 0, 0, 0);
@@ -336,7 +364,7 @@ TEST_F(FigureFileTest, RebuildsTheLabelsAfterReading) {
 TEST_F(FigureFileTest, MissingFileBeepsAndLeavesAnEmptyFigure) {
   fig.StepCount = 3;
   fig.ObjCount[kPoint] = 2;
-  EXPECT_EQ(FigureFile(fig, shell, dir.File("absent.txt"), 'R'), FileStatus::kMissing);
+  EXPECT_EQ(FigureFile(fig, shell, files, dir.File("absent.txt"), 'R'), FileStatus::kMissing);
   EXPECT_EQ(shell.Log(), std::vector<std::string>{"beep"});
   EXPECT_EQ(fig.StepCount, 0);
   EXPECT_EQ(fig.ObjCount[kPoint], 0);
@@ -345,7 +373,7 @@ TEST_F(FigureFileTest, MissingFileBeepsAndLeavesAnEmptyFigure) {
 TEST_F(FigureFileTest, RoundTripOfTheBenchmarkFigureKeepsEveryByte) {
   const std::string original = ReadBytes(ZM_SOURCE_DIR "/tests/fixtures/bench60.txt");
   ASSERT_FALSE(original.empty());
-  ASSERT_EQ(FigureFile(fig, shell, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt", 'R'),
+  ASSERT_EQ(FigureFile(fig, shell, files, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt", 'R'),
             FileStatus::kDone);
   EXPECT_TRUE(shell.Log().empty());
   EXPECT_EQ(fig.StepCount, 60);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform_posix/posix_file_system.h"
 #include "text/number_text.h"
 #include "view/drag.h"
 #include "view/drag_scene.h"
@@ -38,7 +39,8 @@ TEST(BenchmarkTest, HundredKeyStepsBringPointOneBackAndPrintTheSecondsTaken) {
     SCOPED_TRACE(c.name);
     ClockShell shell({c.t0, c.t1});
     RecordingSurface surface;
-    App app{shell, surface};
+    PosixFileSystem files;
+    App app{shell, surface, files};
     SetScreen(app);
     if (c.loadBench60) {
       ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt"), FileStatus::kDone);

@@ -15,6 +15,7 @@
 #include "cli/recording_surface.h"
 #include "cli/scripted_shell.h"
 #include "figure/app.h"
+#include "platform_posix/posix_file_system.h"
 #include "figure/modes.h"
 #include "figure/recompute.h"
 #include "view/render.h"
@@ -95,7 +96,8 @@ struct DragScene {
 
   ScriptedShell shell;
   RecordingSurface surface;
-  App app{shell, surface};
+  PosixFileSystem files;
+  App app{shell, surface, files};
 
  private:
   ObjRef NewPoint() {

@@ -280,26 +280,25 @@ TEST_F(RenderTest, LinesThatCannotShowOrHaveNoPositionAreNotDrawn) {
   }
 }
 
-TEST_F(RenderTest, ColorOfFollowsThePaletteAndReportsCodesOutsideIt) {
+TEST_F(RenderTest, ColorOfFollowsThePaletteAndGivesTheBackgroundOutsideIt) {
   const Rgb want[16] = {{192, 192, 192}, {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
                         {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {0, 0, 0},
                         {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
                         {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
   for (std::int16_t code = 0; code < 16; ++code) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(ColorOf(shell, code), want[code]);
+    EXPECT_EQ(ColorOf(code), want[code]);
   }
-  EXPECT_TRUE(shell.Log().empty());
-  EXPECT_EQ(ColorOf(shell, 16), kBackgroundGrey);
-  EXPECT_EQ(ColorOf(shell, -1), kBackgroundGrey);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"16", "-1"}));
+  EXPECT_EQ(ColorOf(16), kBackgroundGrey);
+  EXPECT_EQ(ColorOf(-1), kBackgroundGrey);
 }
 
-TEST_F(RenderTest, AnObjectWithAColourOutsideThePaletteIsDrawnInvisiblyAfterTheMessage) {
-  DrawObject(app, AddCircle({0, 0}, 2, 16), kDrawOwn);
-  ASSERT_EQ(Calls().size(), 1u);
+TEST_F(RenderTest, AnObjectWithAColourOutsideThePaletteIsDrawnInvisiblyWithoutAMessage) {
+  const ObjRef circle = AddCircle({0, 0}, 2, 16);
+  for (int draw = 0; draw < 3; ++draw) DrawObject(app, circle, kDrawOwn);
+  ASSERT_EQ(Calls().size(), 3u);
   EXPECT_EQ(Calls()[0].colour, kBackgroundGrey);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"16"});
+  EXPECT_TRUE(shell.Log().empty());
 }
 
 TEST_F(RenderTest, DrawObjectResolvesTheColourCodeAndPlacesTheLabel) {

@@ -11,6 +11,7 @@
 #include "cli/recording_surface.h"
 #include "cli/scripted_shell.h"
 #include "figure/app.h"
+#include "platform_posix/posix_file_system.h"
 #include "view/viewport.h"
 
 namespace zm::viewtest {
@@ -86,7 +87,8 @@ class ViewFixture : public ::testing::Test {
 
   ScriptedShell shell;
   RecordingSurface surface;
-  App app{shell, surface};
+  PosixFileSystem files;
+  App app{shell, surface, files};
 };
 
 inline bool Finite(PixelPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }

@@ -12,6 +12,7 @@
 #include "cli/scripted_shell.h"
 #include "figure/app.h"
 #include "figure/modes.h"
+#include "platform_posix/posix_file_system.h"
 #include "window/main_window.h"
 
 namespace zm::windowtest {
@@ -58,7 +59,8 @@ class WindowFixture : public ::testing::Test {
 
   ScriptedShell shell;
   NullSurface surface;
-  App app{shell, surface};
+  PosixFileSystem files;
+  App app{shell, surface, files};
   std::filesystem::path dir;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // One run's state: the figure, the settings that live for the whole run, the mode stack, the
-// drag state and the two platform interfaces. Created once by the shell's main and passed down.
+// drag state and the three platform interfaces. Created once by the shell's main and passed down.
 
 #include <array>
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "figure/figure.h"
 #include "figure/interaction.h"
+#include "platform/file_system.h"
 #include "platform/shell.h"
 #include "platform/surface.h"
 
@@ -18,7 +19,7 @@ inline constexpr double kDefaultDp = 0.05;
 inline constexpr int kModeStackEntries = 101;
 inline constexpr std::string_view kUntitled = "untitled";  // CurrentFile before any load or save
 
-// Everything the run remembers; App adds the two platform interfaces.
+// Everything the run remembers; App adds the three platform interfaces.
 struct RunState {
   Figure fig;
   std::string CurrentFile{kUntitled};  // path of the current figure file
@@ -53,13 +54,17 @@ struct RunState {
 };
 
 struct App : RunState {
-  App(Shell& sh, Surface& surf) : shell(sh), surface(surf) { NewFigure(fig, kStandardCapacity); }
+  App(Shell& sh, Surface& surf, FileSystem& fs) : shell(sh), surface(surf), files(fs) {
+    NewFigure(fig, kStandardCapacity);
+  }
   // A copy of the run that draws on another surface: a picture for a file or the clipboard is
   // a full redraw of the copy, which leaves the run itself as it was.
-  App(const App& other, Surface& surf) : RunState(other), shell(other.shell), surface(surf) {}
+  App(const App& other, Surface& surf)
+      : RunState(other), shell(other.shell), surface(surf), files(other.files) {}
 
   Shell& shell;
   Surface& surface;
+  FileSystem& files;
 };
 
 }  // namespace zm

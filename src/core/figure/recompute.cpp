@@ -1,6 +1,7 @@
 #include "figure/recompute.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "geometry/bound_points.h"
 #include "geometry/evaluators.h"
@@ -68,6 +69,12 @@ void FinalPass(Figure& fig, Alerts& alerts) {
   PlaceBoundPoints(fig, alerts, true);
 }
 
+// Entry 0 of a table is never an object, whatever index a step names (figure/table.h).
+[[maybe_unused]] bool NoObjectAtEntryZero(const Figure& fig) {
+  return fig.Numbers[0].check == kInvalid && fig.Points[0].check == kInvalid &&
+         fig.Lines[0].check == kInvalid && fig.Circles[0].check == kInvalid;
+}
+
 }  // namespace
 
 void EvalStep(Figure& fig, Alerts& alerts, int n) {
@@ -126,6 +133,7 @@ void MarkDependencies(Figure& fig, Alerts& alerts, ObjRef moving) {
   fig.PassCount = static_cast<std::int16_t>(levelPasses - 1 + (anyBound ? 1 : 0));
   if (movingPoint) fig.Points[moving.index].check = kValid;
   for (int pass = 0; pass < fig.PassCount; ++pass) FinalPass(fig, alerts);
+  assert(NoObjectAtEntryZero(fig));
 }
 
 void RecomputeAll(Figure& fig, Alerts& alerts) {
@@ -133,6 +141,7 @@ void RecomputeAll(Figure& fig, Alerts& alerts) {
     for (int n = 1; n <= fig.StepCount; ++n)
       if (fig.StepState[n] != kUnaffected) EvalStep(fig, alerts, n);
     PlaceBoundPoints(fig, alerts, true);
+    assert(NoObjectAtEntryZero(fig));
   }
 }
 

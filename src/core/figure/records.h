@@ -32,6 +32,9 @@ inline constexpr std::int16_t kWholeLine = 0;
 inline constexpr std::int16_t kSegment = 1;
 inline constexpr std::int16_t kHalfLine = 2;
 
+// Colour codes 0 ... 15 name the entries of the screen palette.
+inline constexpr int kColourCodes = 16;
+
 // Check states of every record.
 inline constexpr std::int16_t kInvalid = 0;    // the object does not exist at present
 inline constexpr std::int16_t kValid = -1;     // computed and valid

@@ -1,5 +1,5 @@
 #pragma once
-// A 1-based table of the figure: entry 0 exists and is never a valid object.
+// A 1-based table of the figure: entry 0 exists, is never written and so is never an object.
 
 #include <cstddef>
 #include <vector>
@@ -17,17 +17,20 @@ class Table {
   // True for an index that names a real entry (1 ... LastIndex).
   bool Holds(int i) const { return i >= 1 && i <= LastIndex(); }
 
-  // Any index outside the table lands on entry 0, the table's unused sink: a reference read from
-  // a damaged file can never reach memory outside the table.
-  T& operator[](int i) { return items_[Checked(i)]; }
-  const T& operator[](int i) const { return items_[Checked(i)]; }
+  // An index that names no entry (0, or one outside the table) reads entry 0, a default record
+  // whose check state is 0, so a reference read from a damaged file never reaches memory outside
+  // the table and never names an object. A write through such an index goes to a scratch record
+  // that is cleared again at the next such access: it is dropped.
+  T& operator[](int i) {
+    if (Holds(i)) return items_[static_cast<std::size_t>(i)];
+    scratch_ = T{};
+    return scratch_;
+  }
+  const T& operator[](int i) const { return items_[Holds(i) ? static_cast<std::size_t>(i) : 0]; }
 
  private:
-  std::size_t Checked(int i) const {
-    return (i >= 0 && static_cast<std::size_t>(i) < items_.size()) ? static_cast<std::size_t>(i) : 0;
-  }
-
   std::vector<T> items_ = std::vector<T>(1);
+  T scratch_{};
 };
 
 }  // namespace zm

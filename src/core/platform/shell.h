@@ -22,6 +22,8 @@ enum class Dialog {
 
 enum class PanelBevel { kNone, kRaised };
 
+enum class PictureFormat { kPng, kSvg };
+
 class Shell : public Alerts {
  public:
   virtual void SetCaption(std::string_view text) = 0;
@@ -49,11 +51,11 @@ class Shell : public Alerts {
   // The report window "作図データの分析" with the text (CR LF line ends).
   virtual void ShowReport(std::string_view text) = 0;
   // A picture of the client area for the user: the shell makes an antialiased surface of the
-  // size, `draw` paints a full redraw on it, and the shell writes it as PNG or SVG (by the
-  // path's extension) or puts it on the clipboard. False, with the reason shown, on failure.
+  // size and `draw` paints a full redraw on it; the shell then gives the encoded file (empty
+  // when it cannot be made) or puts the picture on the clipboard.
   using DrawPicture = std::function<void(Surface&)>;
-  virtual bool ExportPicture(std::string_view path, PixelSize size, const DrawPicture& draw) = 0;
-  virtual bool CopyPicture(PixelSize size, const DrawPicture& draw) = 0;
+  virtual std::string EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) = 0;
+  virtual void CopyPicture(PixelSize size, const DrawPicture& draw) = 0;
 
   // Ends the program after the current handler ("終了", or the window closed by its frame).
   virtual void Quit() = 0;

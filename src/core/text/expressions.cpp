@@ -106,7 +106,7 @@ void EvalCalcStep(Figure& fig, int step) {
   for (int i = 0; i <= kFormulaWidth; ++i) {
     const bool end = i == kFormulaWidth;
     if (!end && !IsOperator(formula.At(i))) continue;
-    if (operandCount == kMaxOperands) return;  // more than 24 operators
+    if (!end && operandCount == kMaxOperators) return;  // more than 24 operators
     const auto value = OperandValue(fig, formula, first, i);
     if (!value) return;
     if (!end) ops[operandCount] = static_cast<char>(formula.At(i));

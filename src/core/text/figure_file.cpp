@@ -1,6 +1,7 @@
 #include "text/figure_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "text/figure_file_reader.h"
 #include "text/figure_file_writer.h"
@@ -17,6 +18,11 @@ constexpr const char* kWriteFailed = "作図データの保存に失敗しまし
 constexpr const char* kReadOnlyTarget =
     "上書しようとしたファイルは読み取り専用なので,上書できません。"
     "ファイル名を変えて,保存し直してください。";
+
+std::string ColourOutsidePaletteText(std::int16_t code) {
+  return "作図データに0から15までの範囲にない色番号(" + std::to_string(code) +
+         ")があります。その色の図形は背景色で描きます。";
+}
 
 std::string AtLine(int line, const std::string& reason) {
   return std::to_string(line) + "行目: " + reason;
@@ -38,6 +44,24 @@ std::optional<ReadFailure> ParseEitherLayout(std::string_view text, Figure& fig)
   return older->offset > current->offset ? older : current;
 }
 
+bool OutsidePalette(std::int16_t code) { return code < 0 || code >= kColourCodes; }
+
+template <class Rec>
+std::optional<std::int16_t> ColourOutsidePalette(const Table<Rec>& table, int count) {
+  for (int i = 1; i <= count; ++i)
+    for (std::int16_t code : {table[i].colour, table[i].locusColour})
+      if (OutsidePalette(code)) return code;
+  return std::nullopt;
+}
+
+// The first colour code of a loaded object that names no palette entry. Such an object is drawn
+// in the background colour; the user is told once, when the file is loaded.
+std::optional<std::int16_t> ColourOutsidePalette(const Figure& fig) {
+  if (auto code = ColourOutsidePalette(fig.Points, fig.ObjCount[kPoint])) return code;
+  if (auto code = ColourOutsidePalette(fig.Lines, fig.ObjCount[kLine])) return code;
+  return ColourOutsidePalette(fig.Circles, fig.ObjCount[kCircle]);
+}
+
 struct LoadOutcome {
   FileStatus status = FileStatus::kDone;
   std::string reason;  // for kRefused
@@ -45,14 +69,11 @@ struct LoadOutcome {
 
 LoadOutcome Refused(std::string reason) { return {FileStatus::kRefused, std::move(reason)}; }
 
-LoadOutcome Load(Figure& fig, const std::string& path) {
+LoadOutcome Load(Figure& fig, FileSystem& files, const std::string& path) {
   std::string bytes;
-  switch (ReadFileBytes(path, bytes)) {
-    case ReadBytesResult::kDone: break;
-    case ReadBytesResult::kMissing: return {FileStatus::kMissing, {}};
-    case ReadBytesResult::kUnreadable: return Refused("ファイルを開けません。");
-    case ReadBytesResult::kTooLarge: return Refused("ファイルが大きすぎます。");
-  }
+  const ReadBytesResult read = files.ReadWhole(path, bytes);
+  if (read == ReadBytesResult::kMissing) return {FileStatus::kMissing, {}};
+  if (read != ReadBytesResult::kDone) return Refused(ReadFailureText(read));
   std::size_t badOffset = 0;
   const auto text = DecodeSjis(bytes, &badOffset);
   if (!text)
@@ -62,20 +83,11 @@ LoadOutcome Load(Figure& fig, const std::string& path) {
   return {};
 }
 
-std::string WriteFailureText(ReplaceResult result) {
-  switch (result) {
-    case ReplaceResult::kNoFolder: return "保存先のフォルダがありません。";
-    case ReplaceResult::kFolderRefused: return "保存先のフォルダに書き込めません。";
-    case ReplaceResult::kDiskFull: return "ディスクの空き容量が足りません。";
-    default: return "ファイルを書き込めません。";
-  }
-}
-
 }  // namespace
 
-FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, const std::string& path) {
+FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& path) {
   RebuildLabels(fig);
-  const ReplaceResult result = ReplaceFileContents(path, EncodeSjis(FigureText(fig)));
+  const ReplaceResult result = files.ReplaceWhole(path, EncodeSjis(FigureText(fig)));
   if (result == ReplaceResult::kDone) return FileStatus::kDone;
   alerts.Beep();
   if (result == ReplaceResult::kReadOnly) {
@@ -86,11 +98,12 @@ FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, const std::string& path)
   return FileStatus::kWriteFailed;
 }
 
-FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, const std::string& path) {
+FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& path) {
   NewFigure(fig, kStandardCapacity);
-  const LoadOutcome outcome = Load(fig, path);
+  const LoadOutcome outcome = Load(fig, files, path);
   if (outcome.status == FileStatus::kDone) {
     RebuildLabels(fig);
+    if (const auto code = ColourOutsidePalette(fig)) alerts.MessageBox(ColourOutsidePaletteText(*code));
     return FileStatus::kDone;
   }
   NewFigure(fig, kStandardCapacity);
@@ -99,9 +112,10 @@ FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, const std::string& path) 
   return outcome.status;
 }
 
-FileStatus FigureFile(Figure& fig, Alerts& alerts, const std::string& currentFile, char mode) {
-  if (mode == 'W') return WriteFigureFile(fig, alerts, currentFile);
-  if (mode == 'R') return ReadFigureFile(fig, alerts, currentFile);
+FileStatus FigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& currentFile,
+                      char mode) {
+  if (mode == 'W') return WriteFigureFile(fig, alerts, files, currentFile);
+  if (mode == 'R') return ReadFigureFile(fig, alerts, files, currentFile);
   return FileStatus::kRefused;
 }
 

@@ -5,6 +5,7 @@
 
 #include "figure/figure.h"
 #include "platform/alerts.h"
+#include "platform/file_system.h"
 
 namespace zm {
 
@@ -17,15 +18,16 @@ enum class FileStatus {
 };
 
 // Rebuilds the labels, then writes the figure to `path`.
-FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, const std::string& path);
+FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& path);
 
 // Empties the figure to the standard capacity, reads `path` into it and rebuilds the labels.
 // A file that cannot be used leaves the emptied figure, never a half-read one.
-FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, const std::string& path);
+FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& path);
 
 // Mode 'W' writes, 'R' reads the file named by currentFile; any other mode does nothing and
 // gives kRefused. Every failure beeps first; the file's problem is told in a message box (a
 // missing file to read only beeps).
-FileStatus FigureFile(Figure& fig, Alerts& alerts, const std::string& currentFile, char mode);
+FileStatus FigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& currentFile,
+                      char mode);
 
 }  // namespace zm

@@ -36,7 +36,7 @@ bool IsDecimalText(std::string_view s) {
   return i == s.size();
 }
 
-enum class Decimal { kOk, kNotNumber, kOutOfRange };
+}  // namespace
 
 // from_chars is locale-independent; it wants no "+" and an "e" for the exponent.
 Decimal ParseDecimal(std::string_view s, double& value) {
@@ -50,6 +50,8 @@ Decimal ParseDecimal(std::string_view s, double& value) {
   if (result.ec != std::errc{} || !std::isfinite(value)) return Decimal::kOutOfRange;
   return Decimal::kOk;
 }
+
+namespace {
 
 std::string ItemErrorText(ItemError error) {
   switch (error) {

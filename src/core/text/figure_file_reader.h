@@ -19,6 +19,12 @@ struct ReadFailure {
   std::size_t offset = 0;  // byte offset of that item: tells which layout read further
 };
 
+enum class Decimal { kOk, kNotNumber, kOutOfRange };
+
+// A number item of the file: a decimal text with an optional sign and an exponent after E or D,
+// nothing else. kOutOfRange when its value lies beyond the doubles.
+Decimal ParseDecimal(std::string_view s, double& value);
+
 // Reads the UTF-8 text of a construction file into the emptied figure. Fails on an item of the
 // wrong type, an early end of the text, or a count, reference or step number that the figure's
 // tables cannot hold; the figure is then partly filled and must be emptied again.

@@ -1,9 +1,11 @@
 #include "text/figure_file_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
 
+#include "text/figure_file_reader.h"
 #include "text/number_text.h"
 
 namespace zm {
@@ -14,16 +16,30 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 std::string Int(std::int16_t v) { return std::to_string(v); }
 
+// The shortest text that reads back as exactly this value, with "E" for the exponent:
+// "1.7976931348623157E+308".
+std::string ExactText(double v) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  std::string text(buffer, end);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
 // The display text without its sign blank and with a zero before a bare point, as construction
-// files have always been written: "0.5", "-0.25", "1E+20". A value that is not finite could not
-// be read back, which would make the whole file unreadable, so it is written as 0.
+// files have always been written: "0.5", "-0.25", "1E+20". Next to the largest magnitudes the 15
+// digits can round beyond the largest double, which the reader refuses: such a value is written
+// with the digits it needs. A value that is not finite could not be read back, which would make
+// the whole file unreadable, so it is written as 0.
 std::string Real(double v) {
   if (!std::isfinite(v)) return "0";
   std::string text = NumberText(v);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   const std::size_t digits = text.front() == '-' ? 1 : 0;
   if (text[digits] == '.') text.insert(digits, 1, '0');
-  return text;
+  double readBack = 0;
+  return ParseDecimal(text, readBack) == Decimal::kOk ? text : ExactText(v);
 }
 
 // The layout has no escape for a quote inside a text, and a line end would split the record:

@@ -1,32 +1,21 @@
 #pragma once
-// Whole files at the boundary: read all bytes of a file, and replace a file's contents without
-// ever leaving it half written.
+// What the user is told when a whole file cannot be read or written (platform/file_system.h).
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace zm {
 
-enum class ReadBytesResult { kDone, kMissing, kUnreadable, kTooLarge };
+// Why the file could not be read, as a sentence; empty for kDone and kMissing, which the
+// callers tell in their own way.
+std::string ReadFailureText(ReadBytesResult result);
 
-// Larger than any construction file can be; a bigger file is not read into memory at all.
-inline constexpr std::size_t kMaxFileBytes = 16u << 20;
+// What a failed picture export says first; WriteFailureText follows it.
+inline constexpr std::string_view kPictureWriteFailed = "画像の保存に失敗しました。";
 
-ReadBytesResult ReadFileBytes(const std::string& path, std::string& bytes);
-
-enum class ReplaceResult {
-  kDone,
-  kReadOnly,       // the target exists and may not be written
-  kNoFolder,       // the folder of the target does not exist
-  kFolderRefused,  // the folder may not be written
-  kDiskFull,
-  kFailed,         // any other error
-};
-
-// Writes the bytes to a new file beside the target and renames it over the target, so that the
-// previous file stays whole until the new one is complete. On failure the new file is removed
-// and the target is as it was. An existing target keeps its permission bits.
-ReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes);
+// Why the file could not be written, as a sentence to follow the statement of what failed.
+std::string WriteFailureText(ReplaceResult result);
 
 }  // namespace zm

@@ -62,8 +62,8 @@ void DrawValueList(App& app) {
 
   const double pitch = kRowPitchPerPoint * app.fontSize * app.dp;
   const double base = kBasePixels * app.dp - app.MaxOfY;
-  const Rgb foreground = ColorOf(app.shell, kForeground);
-  const Rgb background = ColorOf(app.shell, kBackground);
+  const Rgb foreground = ColorOf(kForeground);
+  const Rgb background = ColorOf(kBackground);
   int row = 0;
   for (int i = 1; i <= count; ++i) {
     const NumberRec& number = fig.Numbers[i];

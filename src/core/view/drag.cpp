@@ -198,7 +198,7 @@ double Benchmark(App& app) {
   double seconds = app.shell.SecondsSinceMidnight() - t0;
   // The timer starts again at midnight.
   if (seconds < 0) seconds += kSecondsPerDay;
-  app.surface.Text(ToPixel(app, kBenchmarkTextAt), NumberText(seconds), ColorOf(app.shell, kBlack),
+  app.surface.Text(ToPixel(app, kBenchmarkTextAt), NumberText(seconds), ColorOf(kBlack),
                    app.fontSize);
   return seconds;
 }

@@ -19,7 +19,7 @@ namespace {
 
 // Screen colours of the colour codes: the 16-colour palette with black and light grey
 // exchanged, so that the default code 7 is black and code 0 the background.
-constexpr std::array<Rgb, 16> kPalette = {{{192, 192, 192},
+constexpr std::array<Rgb, kColourCodes> kPalette = {{{192, 192, 192},
                                            {0, 0, 128},
                                            {0, 128, 0},
                                            {0, 128, 128},
@@ -59,7 +59,7 @@ void DrawMark(App& app, const PointRec& p) {
   const double x = p.x;
   const double y = p.y;
   const Pen pen = SolidPen(app);
-  const auto colour = [&] { return ColorOf(app.shell, p.colour); };
+  const auto colour = [&] { return ColorOf(p.colour); };
   const auto line = [&](Vec2 from, Vec2 to, Rgb c) { DrawWorldLine(app, from, to, c, pen); };
   const auto circle = [&](double r, Rgb c) { DrawWorldCircle(app, {x, y}, r, c, pen); };
   switch (p.kind) {
@@ -81,7 +81,7 @@ void DrawMark(App& app, const PointRec& p) {
       return;
     }
     case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
-      DrawWorldPixel(app, {x, y}, ColorOf(app.shell, PixelMarkCode(p)));
+      DrawWorldPixel(app, {x, y}, ColorOf(PixelMarkCode(p)));
       return;
     case 20: {
       const Rgb c = colour();
@@ -123,7 +123,7 @@ bool InsideView(const App& app, double x, double y) {
 
 void Redraw(App& app) {
   Figure& fig = app.fig;
-  app.surface.Clear(ColorOf(app.shell, 0));
+  app.surface.Clear(ColorOf(0));
   if (app.AxisSW != kFalse) axis(app);
   RecomputeFromScratch(fig, app.shell);
   TakeSnapshot(fig);
@@ -210,18 +210,18 @@ void DrawLine(App& app, const LineRec& l) {
     }
     default: return;
   }
-  DrawWorldLine(app, from, to, ColorOf(app.shell, l.colour), SolidPen(app));
+  DrawWorldLine(app, from, to, ColorOf(l.colour), SolidPen(app));
 }
 
 void DrawCircle(App& app, const CircleRec& c) {
   if (c.check == kInvalid || !(c.radius <= kDrawLimit)) return;
-  DrawWorldCircle(app, c.centre, c.radius, ColorOf(app.shell, c.colour), SolidPen(app));
+  DrawWorldCircle(app, c.centre, c.radius, ColorOf(c.colour), SolidPen(app));
 }
 
 void DrawLabel(App& app, ObjRef ref, std::int16_t code, bool fromSnapshot) {
   if (code != 0 && app.NotChrDisp != kFalse && LabelsHiddenIn(CurrentMode(app))) return;
   if (ref.kind != kPoint) return;
-  const Rgb colour = ColorOf(app.shell, code);
+  const Rgb colour = ColorOf(code);
   const Figure& fig = app.fig;
   if (fig.Points[ref.index].check == kInvalid) return;
   const PointRec& at = fromSnapshot ? fig.SnapshotPoints[ref.index] : fig.Points[ref.index];
@@ -230,11 +230,8 @@ void DrawLabel(App& app, ObjRef ref, std::int16_t code, bool fromSnapshot) {
   app.surface.Text(ToPixel(app, {at.x, at.y}), fig.Points[ref.index].name.Trimmed(), colour, app.fontSize);
 }
 
-Rgb ColorOf(Alerts& alerts, std::int16_t code) {
-  if (code < 0 || code >= static_cast<int>(kPalette.size())) {
-    alerts.MessageBox(std::to_string(code));
-    return kPalette[0];
-  }
+Rgb ColorOf(std::int16_t code) {
+  if (code < 0 || code >= kColourCodes) return kPalette[0];
   return kPalette[static_cast<std::size_t>(code)];
 }
 

@@ -27,8 +27,8 @@ void DrawLine(App& app, const LineRec& l);
 void DrawCircle(App& app, const CircleRec& c);
 void DrawLabel(App& app, ObjRef ref, std::int16_t code, bool fromSnapshot);
 
-// The screen colour of a colour code; a code outside 0 ... 15 shows it in a message box and
-// gives the background colour.
-Rgb ColorOf(Alerts& alerts, std::int16_t code);
+// The screen colour of a colour code; a code outside 0 ... 15 gives the background colour
+// silently (the loader tells of such codes once).
+Rgb ColorOf(std::int16_t code);
 
 }  // namespace zm

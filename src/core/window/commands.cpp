@@ -58,7 +58,7 @@ void mnuNew_Click(App& app) {
 }
 
 void StartNewFigure(App& app) {
-  app.surface.Clear(ColorOf(app.shell, kBackgroundColour));
+  app.surface.Clear(ColorOf(kBackgroundColour));
   NewFigure(app.fig, kStandardCapacity);
   StartFreePoint(app);
 }

@@ -7,7 +7,7 @@ namespace zm {
 
 FileStatus LoadFigure(App& app, const std::string& path) {
   app.CurrentFile = path;
-  const FileStatus status = FigureFile(app.fig, app.shell, app.CurrentFile, 'R');
+  const FileStatus status = FigureFile(app.fig, app.shell, app.files, app.CurrentFile, 'R');
   RecomputeFromScratch(app.fig, app.shell);
   TakeSnapshot(app.fig);
   return status;
@@ -15,7 +15,7 @@ FileStatus LoadFigure(App& app, const std::string& path) {
 
 FileStatus SaveFigure(App& app, const std::string& path) {
   app.CurrentFile = path;
-  return FigureFile(app.fig, app.shell, app.CurrentFile, 'W');
+  return FigureFile(app.fig, app.shell, app.files, app.CurrentFile, 'W');
 }
 
 }  // namespace zm

@@ -21,6 +21,7 @@
 #include "qt/window/text_viewer.h"
 #include "window/main_window.h"
 #include "window/menu_tree.h"
+#include "window/picture_commands.h"
 
 namespace zm {
 
@@ -46,7 +47,7 @@ QString ExamplesFolder() {
 
 }  // namespace
 
-ZMwin::ZMwin() : surface_({1, 1}, Smoothing::kAliased), app_(*this, surface_) {
+ZMwin::ZMwin() : surface_({1, 1}, Smoothing::kAliased), app_(*this, surface_, files_) {
   setObjectName("ZMwin");
   canvas_ = new Canvas(app_, surface_, [this] { AfterEvent(); }, this);
   setCentralWidget(canvas_);
@@ -194,7 +195,7 @@ std::optional<std::string> ZMwin::PictureSaveDialog() {
   QString path = QFileDialog::getSaveFileName(this, QString(), StartFolder(),
                                               QString::fromUtf8("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
   if (path.isEmpty()) return std::nullopt;
-  if (PictureFormatOf(Utf8(path)) == PictureFormat::kUnknown) path += QStringLiteral(".png");
+  if (!PictureFormatOf(Utf8(path))) path += QStringLiteral(".png");
   lastFolder_ = QFileInfo(path).absolutePath();
   return Utf8(path);
 }
@@ -236,18 +237,15 @@ void ZMwin::ShowReport(std::string_view text) {
   report_->raise();
 }
 
-bool ZMwin::ExportPicture(std::string_view path, PixelSize size, const DrawPicture& draw) {
-  const std::string file(path);
-  if (WritePicture(file, size, draw)) return true;
-  MessageBox("画像を保存できませんでした: " + file);
-  return false;
+std::string ZMwin::EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) {
+  const QByteArray bytes = PictureBytes(format, size, draw);
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-bool ZMwin::CopyPicture(PixelSize size, const DrawPicture& draw) {
+void ZMwin::CopyPicture(PixelSize size, const DrawPicture& draw) {
   RasterSurface picture(size, Smoothing::kAntialiased);
   draw(picture);
   QGuiApplication::clipboard()->setImage(picture.Image().copy());
-  return true;
 }
 
 void ZMwin::Quit() { quitting_ = true; }

@@ -11,6 +11,7 @@
 
 #include "figure/app.h"
 #include "platform/shell.h"
+#include "platform_posix/posix_file_system.h"
 #include "qt/raster_surface.h"
 
 class QAction;
@@ -51,8 +52,8 @@ class ZMwin : public QMainWindow, public Shell {
   void ShowDialog(Dialog dialog) override;
   void HideDialog(Dialog dialog) override;
   void ShowReport(std::string_view text) override;
-  bool ExportPicture(std::string_view path, PixelSize size, const DrawPicture& draw) override;
-  bool CopyPicture(PixelSize size, const DrawPicture& draw) override;
+  std::string EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) override;
+  void CopyPicture(PixelSize size, const DrawPicture& draw) override;
   void Quit() override;
 
  protected:
@@ -65,6 +66,7 @@ class ZMwin : public QMainWindow, public Shell {
   QString StartFolder();
 
   RasterSurface surface_;
+  PosixFileSystem files_;
   App app_;
   Canvas* canvas_ = nullptr;
   std::array<QLabel*, 4> panels_{};
