@@ -153,8 +153,9 @@ void ZMwin::SetPanelBevel(int panel, PanelBevel bevel) {
       bevel == PanelBevel::kRaised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
 }
 
+// An item shows a tick box only once it has been ticked: most items never are.
 void ZMwin::SetMenuChecked(std::string_view control, bool checked) {
-  if (QAction* action = ActionOf(control)) {
+  if (QAction* action = ActionOf(control); action != nullptr && (checked || action->isCheckable())) {
     action->setCheckable(true);
     action->setChecked(checked);
   }
