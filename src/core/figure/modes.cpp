@@ -1,6 +1,7 @@
 #include "figure/modes.h"
 
 #include "figure/short_text.h"
+#include "figure/version.h"
 
 #include <array>
 
@@ -8,8 +9,8 @@ namespace zm {
 
 namespace {
 
-// The program title and its version, major.minor.revision.
-constexpr std::string_view kTitleAndVersion = "Zomeda / Win 0.2.4";
+// The program title and its version.
+constexpr std::string_view kTitle = "Zomeda / Win ";
 
 // Names of modes 1 ... 28, shown in status panel 1.
 constexpr std::array<std::string_view, 29> kModeNames = {
@@ -69,7 +70,8 @@ void RefreshStatus(App& app) {
   caption.Append("[");
   caption.Append(file);
   caption.Append("] ");
-  caption.Append(kTitleAndVersion);
+  caption.Append(kTitle);
+  caption.Append(kVersion);
   shell.SetCaption(caption.View());
   shell.SetStatusPanel(1, ModeName(shell, CurrentMode(app)));
   shell.SetStatusPanel(2, file);

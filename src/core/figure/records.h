@@ -14,6 +14,8 @@ inline constexpr std::int16_t kPoint = 1;
 inline constexpr std::int16_t kLine = 2;
 inline constexpr std::int16_t kCircle = 3;
 
+inline constexpr int kObjCountEntries = 11;   // ObjCount 0 ... 10, of which 0 ... 3 are used
+
 // Requirement codes that an input slot holds while a construction is being entered.
 inline constexpr std::int16_t kNeedsNumber = 100;
 inline constexpr std::int16_t kInputsEnd = 200;
