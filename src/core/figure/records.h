@@ -73,7 +73,7 @@ struct NumberRec {
 struct PointRec {
   double x = 0;
   double y = 0;
-  std::int16_t colour = 0;            // colour code, 7 (black) for a new point
+  std::int16_t colour = 0;            // colour code, kBlack for a new point
   std::int16_t locusColour = 0;       // colour of the point's trace; 0 = no trace
   std::int16_t check = 0;
   std::int16_t kind = 0;              // mark kind: 0 placed free point, 1 constructed, 2 being placed
@@ -90,7 +90,7 @@ struct LineRec {
   std::int16_t check = 0;
   std::int16_t kind = 0;         // kWholeLine, kSegment, kHalfLine (kHalfLineFromEnd2)
   Vec2 direction;                // unit direction from end1 towards end2 when valid
-  std::int16_t colour = 0;       // colour code, 7 for a new line
+  std::int16_t colour = 0;       // colour code, kBlack for a new line
   std::int16_t locusColour = 0;  // trace colour; 0 = no trace
   FixedText<kShortNameWidth> name;
 };
@@ -99,7 +99,7 @@ struct CircleRec {
   Vec2 centre;
   double radius = 0;
   std::int16_t check = 0;
-  std::int16_t colour = 0;       // colour code, 7 for a new circle
+  std::int16_t colour = 0;       // colour code, kBlack for a new circle
   std::int16_t locusColour = 0;  // trace colour; 0 = no trace
   FixedText<kShortNameWidth> name;
 };

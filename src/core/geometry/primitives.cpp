@@ -197,7 +197,7 @@ std::optional<LineGeometry> PolarLine(Vec2 p, const CircleGeometry& c) {
 // Circles.
 
 std::optional<CircleGeometry> CircleCentreRadius(Vec2 centre, double radius) {
-  if (!(radius >= 0)) return std::nullopt;
+  if (!(radius >= 0) || !Finite(centre) || !std::isfinite(radius)) return std::nullopt;
   return CircleGeometry{centre, radius};
 }
 

@@ -67,7 +67,7 @@ std::optional<LineGeometry> PolarLine(Vec2 p, const CircleGeometry& c);
 
 // Circles: every circle ends in one of these two forms, so its radius always comes from a
 // measure.
-std::optional<CircleGeometry> CircleCentreRadius(Vec2 centre, double radius);  // none when r < 0
+std::optional<CircleGeometry> CircleCentreRadius(Vec2 centre, double radius);  // none if r < 0
 std::optional<CircleGeometry> CircleCentrePoint(Vec2 centre, Vec2 onCircle);
 
 // What keeps the two solutions of one intersection step on the same geometric solution from

@@ -18,7 +18,7 @@ namespace zm {
 namespace {
 
 // Screen colours of the colour codes: the 16-colour palette with black and light grey
-// exchanged, so that the default code 7 is black and code 0 the background.
+// exchanged, so that the default code kBlack is black and code kBackground the background.
 constexpr std::array<Rgb, 16> kPalette = {{{192, 192, 192},
                                            {0, 0, 128},
                                            {0, 128, 0},
