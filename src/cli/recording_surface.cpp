@@ -1,8 +1,6 @@
 #include "cli/recording_surface.h"
 
 #include <cstdio>
-#include <initializer_list>
-#include <string_view>
 
 #include "figure/fixed_text.h"
 
@@ -10,30 +8,13 @@ namespace zm {
 
 namespace {
 
-// The words with single blanks between them, appended to one string. (Built so rather than with
-// `"literal" + std::string`, which GCC 12 warns about falsely in an optimised build.)
-std::string Words(std::initializer_list<std::string_view> words) {
-  std::string out;
-  for (std::string_view word : words) {
-    if (!out.empty()) out += ' ';
-    out += word;
-  }
-  return out;
-}
-
-std::string Joined(std::string_view first, std::string_view second) {
-  std::string out(first);
-  out += second;
-  return out;
-}
-
 std::string Number(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6g", v);
   return buffer;
 }
 
-std::string PointText(PixelPoint p) { return Joined(Number(p.x) + ",", Number(p.y)); }
+std::string PointText(PixelPoint p) { return Number(p.x) + "," + Number(p.y); }
 
 std::string ColourText(Rgb c) {
   char buffer[8];
@@ -42,22 +23,24 @@ std::string ColourText(Rgb c) {
 }
 
 std::string PenText(Pen pen) {
-  return Words({Joined("w", std::to_string(pen.width)), pen.style == LineStyle::kDotted ? "dotted" : "solid"});
+  return "w" + std::to_string(pen.width) + (pen.style == LineStyle::kDotted ? " dotted" : " solid");
 }
 
 }  // namespace
 
 std::string Drawn::ToString() const {
   switch (kind) {
-    case Kind::kClear: return Words({"clear", ColourText(colour)});
-    case Kind::kLine: return Words({"line", PointText(a), PointText(b), ColourText(colour), PenText(pen)});
-    case Kind::kBox: return Words({"box", PointText(a), PointText(b), ColourText(colour), PenText(pen)});
-    case Kind::kFilledBox: return Words({"fill", PointText(a), PointText(b), ColourText(colour)});
+    case Kind::kClear: return "clear " + ColourText(colour);
+    case Kind::kLine:
+      return "line " + PointText(a) + " " + PointText(b) + " " + ColourText(colour) + " " + PenText(pen);
+    case Kind::kBox:
+      return "box " + PointText(a) + " " + PointText(b) + " " + ColourText(colour) + " " + PenText(pen);
+    case Kind::kFilledBox: return "fill " + PointText(a) + " " + PointText(b) + " " + ColourText(colour);
     case Kind::kCircle:
-      return Words({"circle", PointText(a), Joined("r", Number(radius)), ColourText(colour), PenText(pen)});
-    case Kind::kPixel: return Words({"pixel", PointText(a), ColourText(colour)});
+      return "circle " + PointText(a) + " r" + Number(radius) + " " + ColourText(colour) + " " + PenText(pen);
+    case Kind::kPixel: return "pixel " + PointText(a) + " " + ColourText(colour);
     case Kind::kText:
-      return Words({"text", PointText(a), ColourText(colour), std::to_string(fontSize), text});
+      return "text " + PointText(a) + " " + ColourText(colour) + " " + std::to_string(fontSize) + " " + text;
   }
   return {};
 }
