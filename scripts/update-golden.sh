@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Rewrites the examples and the reviewed reports of tests/golden from the current build.
-# Review the diff before committing it.
+# Rewrites the reviewed reports of tests/golden from the committed examples, which it leaves
+# alone (scripts/update-examples.sh writes those). Review the diff before committing it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if ! git diff --quiet -- examples; then
+  echo "examples/ has uncommitted changes: commit or review them before the reports" >&2
+  exit 1
+fi
 bash scripts/build.sh
-build/zm_make_examples examples
 for f in examples/*.txt; do
   build/zomeda-cli report "$f" > "tests/golden/$(basename "${f%.txt}").report.txt"
 done

@@ -269,6 +269,7 @@ int PlayScript(const std::string& script, const std::optional<std::string>& png,
   }
   GuiSession gui;
   ScriptedShell shell(&out);
+  shell.SetPictureEncoder(EncodedPicture);
   RasterSurface surface(kDefaultClientArea, Smoothing::kAliased);
   Player player(shell, surface, files, out);
   player.Start();

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "qt/picture_file.h"
 
 namespace zm {
 
@@ -65,8 +64,7 @@ void ScriptedShell::ShowReport(std::string_view text) {
 }
 
 std::string ScriptedShell::EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) {
-  const QByteArray bytes = PictureBytes(format, size, draw);
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+  return encoder_ ? encoder_(format, size, draw) : std::string();
 }
 
 void ScriptedShell::CopyPicture(PixelSize size, const DrawPicture&) {

@@ -38,8 +38,10 @@ class ScriptedShell : public Shell {
   void HideDialog(Dialog dialog) override;
   void ShowReport(std::string_view text) override;
   void Quit() override { quit_ = true; }
-  // Pictures are encoded as the render command encodes them; a copy is logged as
-  // "clipboard: W x H".
+  // Pictures are encoded by the encoder given (zomeda-cli gives Qt's), and by none gives nothing;
+  // a copy is logged as "clipboard: W x H".
+  using PictureEncoder = std::function<std::string(PictureFormat, PixelSize, const DrawPicture&)>;
+  void SetPictureEncoder(PictureEncoder encoder) { encoder_ = std::move(encoder); }
   std::string EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) override;
   void CopyPicture(PixelSize size, const DrawPicture& draw) override;
 
@@ -79,6 +81,7 @@ class ScriptedShell : public Shell {
   std::string lastPrompt_;
   std::string lastDefault_;
   bool quit_ = false;
+  PictureEncoder encoder_;
 };
 
 }  // namespace zm

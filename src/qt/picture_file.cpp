@@ -16,6 +16,11 @@ QByteArray PngBytes(const QImage& image) {
   return bytes;
 }
 
+std::string EncodedPicture(PictureFormat format, PixelSize size, const Shell::DrawPicture& draw) {
+  const QByteArray bytes = PictureBytes(format, size, draw);
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 QByteArray PictureBytes(PictureFormat format, PixelSize size, const Shell::DrawPicture& draw) {
   GuiSession gui;
   if (format == PictureFormat::kSvg) {

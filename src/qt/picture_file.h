@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <string>
 
 #include "platform/shell.h"
 
@@ -13,5 +14,7 @@ QByteArray PngBytes(const QImage& image);
 
 // Draws with `draw` on a surface of the size and encodes it; empty when it cannot be made.
 QByteArray PictureBytes(PictureFormat format, PixelSize size, const Shell::DrawPicture& draw);
+// The same as the bytes of a string, as Shell::EncodePicture gives them.
+std::string EncodedPicture(PictureFormat format, PixelSize size, const Shell::DrawPicture& draw);
 
 }  // namespace zm

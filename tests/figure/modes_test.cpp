@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cli/null_surface.h"
 #include "cli/scripted_shell.h"
 #include "figure/modes.h"
 #include "platform_posix/posix_file_system.h"
+#include "figure/version.h"
 
 namespace zm {
 namespace {
@@ -19,7 +22,7 @@ class ModesTest : public ::testing::Test {
 };
 
 TEST_F(ModesTest, StartUpStateShowsTheStandardModeAndSurvivesPoppingEverything) {
-  EXPECT_EQ(shell.Caption(), "[untitled] Zomeda / Win 0.2.4");
+  EXPECT_EQ(shell.Caption(), "[untitled] Zomeda / Win " + std::string(kProgramVersion));
   EXPECT_EQ(shell.Panel(1), "標準");
   EXPECT_EQ(shell.Panel(2), "untitled");
   EXPECT_EQ(shell.Panel(3), "×軌");
@@ -60,7 +63,7 @@ TEST_F(ModesTest, StatusFollowsTheSettingsAndTheFileName) {
   app.AxisSW = kTrue;
   app.CurrentFile = "C:\\data\\fig1.txt";
   RefreshStatus(app);
-  EXPECT_EQ(shell.Caption(), "[fig1.txt] Zomeda / Win 0.2.4");
+  EXPECT_EQ(shell.Caption(), "[fig1.txt] Zomeda / Win " + std::string(kProgramVersion));
   EXPECT_EQ(shell.Panel(2), "fig1.txt");
   EXPECT_EQ(shell.Panel(3), "軌");
   EXPECT_TRUE(shell.Checked("mnuLocusOn"));

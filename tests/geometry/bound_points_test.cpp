@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ class BoundPointTest : public ::testing::Test {
     LineRec& l = fig.Lines[i];
     l.end1 = {x1, y1};
     l.end2 = {x2, y2};
-    LineDirection(l);
+    const std::optional<LineGeometry> through = LineThrough2Points(l.end1, l.end2);
+    if (through) l.direction = through->direction;
+    l.check = Bool16(through.has_value());
     l.kind = kind;
     return i;
   }

@@ -48,6 +48,7 @@ const std::vector<NumberCase> kNumberCases = {
     {"line and circle, the line invalid", "NDLC", {Invalid(Ln(-1, 0, 1, 0)), Circ(0, 3, 1)}, kGone},
     {"the centre is a radius from its circle", "NDPC", {Pt(0, 0), Circ(0, 0, 2)}, 2},
     {"a point outside a circle", "NDPC", {Pt(0, 5), Circ(0, 0, 2)}, 3},
+    {"point and circle, the circle invalid", "NDPC", {Pt(0, 0), Invalid(Circ(0, 0, 1))}, kGone},
     {"point and line", "NDPL", {Pt(2, 5), Ln(0, 1, 1, 1)}, 4},
     {"point and line, the line invalid", "NDPL", {Pt(2, 5), Invalid(Ln(0, 1, 1, 1))}, kGone},
     // Angles of three points.

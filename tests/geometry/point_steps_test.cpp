@@ -52,6 +52,7 @@ const std::vector<PointCase> kPointCases = {
     {"extension by 2", "PEXT", {Pt(1, 1), Pt(3, 2), Num(2)}, Vec2{7, 4}},
     {"rotation by 90 about the origin", "PT1", {Pt(1, 0), Pt(0, 0), Num(90)}, Vec2{0, 1}},
     {"rotation by -90 about another point", "PT1", {Pt(3, 1), Pt(1, 1), Num(-90)}, Vec2{1, -1}},
+    {"rotation of an invalid point", "PT1", {Invalid(Pt(1, 2)), Pt(0, 0), Num(30)}, kGone},
     {"reflection in the x axis", "PT2", {Pt(1, 1), Ln(0, 0, 1, 0)}, Vec2{1, -1}},
     {"reflection in a slanted line", "PT2", {Pt(0, 2), Ln(0, 0, 1, 1)}, Vec2{2, 0}},
     {"reflection in an invalid line", "PT2", {Pt(0, 2), Invalid(Ln(0, 0, 1, 1))}, kGone},

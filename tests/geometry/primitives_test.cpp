@@ -3,57 +3,46 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "cli/scripted_shell.h"
 #include "geometry/primitives.h"
 
 namespace zm {
 namespace {
 
-PointRec P(double x, double y, std::int16_t check = kValid) {
-  PointRec p;
-  p.x = x;
-  p.y = y;
-  p.check = check;
-  return p;
-}
+Vec2 P(double x, double y) { return {x, y}; }
 
-LineRec L(double x1, double y1, double x2, double y2) {
-  LineRec l;
-  LineThrough2Points(P(x1, y1), P(x2, y2), l);
-  return l;
+LineGeometry L(double x1, double y1, double x2, double y2) {
+  return LineThrough2Points(P(x1, y1), P(x2, y2)).value();
 }
 
 // A line through `at` whose direction makes the angle `degrees` with the x axis.
-LineRec LineAtAngle(Vec2 at, double degrees) {
+LineGeometry LineAtAngle(Vec2 at, double degrees) {
   const double t = degrees * kPi / 180;
   return L(at.x, at.y, at.x + std::cos(t), at.y + std::sin(t));
 }
 
-CircleRec C(double x, double y, double r, std::int16_t check = kValid) {
-  CircleRec c;
-  c.centre = {x, y};
-  c.radius = r;
-  c.check = check;
-  return c;
-}
+CircleGeometry C(double x, double y, double r) { return {{x, y}, r}; }
 
-// Output records start valid at a stale place, as an earlier evaluation left them.
-constexpr double kStale = 99;
-PointRec StalePoint() { return P(kStale, kStale); }
-NumberRec StaleNumber() { return ConstantNumber(kStale); }
-
-void ExpectAt(const PointRec& p, std::optional<Vec2> want, double tol = 1e-9) {
+void ExpectAt(const std::optional<Vec2>& p, std::optional<Vec2> want, double tol = 1e-9) {
   if (!want) {
-    EXPECT_EQ(p.check, kInvalid);
-    EXPECT_EQ(p.x, kStale) << "an invalid output keeps its last coordinates";
-    EXPECT_EQ(p.y, kStale) << "an invalid output keeps its last coordinates";
+    EXPECT_FALSE(p.has_value());
     return;
   }
-  EXPECT_EQ(p.check, kValid);
-  EXPECT_NEAR(p.x, want->x, tol);
-  EXPECT_NEAR(p.y, want->y, tol);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_NEAR(p->x, want->x, tol);
+  EXPECT_NEAR(p->y, want->y, tol);
+}
+
+// Both solutions of a two-solution intersection, or neither.
+void ExpectBoth(const std::optional<TwoPoints>& s, std::optional<Vec2> want1,
+                std::optional<Vec2> want2, double tol = 1e-9) {
+  if (!want1) {
+    EXPECT_FALSE(s.has_value());
+    return;
+  }
+  ASSERT_TRUE(s.has_value());
+  ExpectAt(s->first, want1, tol);
+  ExpectAt(s->second, want2, tol);
 }
 
 // --- Vector operations -------------------------------------------------------------------
@@ -131,92 +120,48 @@ TEST(PrimitivesVector, ArcCosAngleLiesInMinusHalfPiToHalfPiAndClampsNearPlusMinu
   }
 }
 
-// --- Check flags and failures ------------------------------------------------------------
+// --- Failures ----------------------------------------------------------------------------
 
-TEST(PrimitivesCheck, AnInvalidInputMakesEveryOutputInvalidAndKeepsItsFields) {
-  const PointRec gone = P(1, 2, kInvalid);
-  PointRec point = StalePoint();
-  RotatePoint(gone, P(0, 0), ConstantNumber(30), point);
-  ExpectAt(point, std::nullopt);
-
-  NumberRec ratio = ConstantNumber(1);
-  ratio.check = kInvalid;
-  point = StalePoint();
-  DivisionPoint(P(0, 0), P(2, 0), ConstantNumber(1), ratio, point);
-  ExpectAt(point, std::nullopt);
-
-  LineRec line = L(kStale, kStale, kStale, kStale + 1);
-  PerpendicularLine(L(0, 0, 1, 0), gone, line);
-  EXPECT_EQ(line.check, kInvalid);
-  EXPECT_EQ(line.end1.x, kStale);
-  EXPECT_EQ(line.direction.y, 1) << "an invalid line keeps its direction";
-
-  NumberRec n = StaleNumber();
-  DistancePC(P(0, 0), C(0, 0, 1, kInvalid), n);
-  EXPECT_EQ(n.check, kInvalid);
-  EXPECT_EQ(n.value, kStale);
+TEST(PrimitivesFailure, AResultThatOverflowsIsNoResult) {
+  EXPECT_FALSE(DistancePP(P(-1e308, 0), P(1e308, 0)).has_value());
+  ExpectAt(DivisionPoint(P(1, 0), P(2, 0), 1e308, 1e308), std::nullopt);
+  ExpectAt(ExtensionPoint(P(-1e308, 0), P(1e308, 0), 2), std::nullopt);
 }
 
-TEST(PrimitivesCheck, AResultThatOverflowsIsInvalidAndNeverReachesTheRecord) {
-  NumberRec n = StaleNumber();
-  DistancePP(P(-1e308, 0), P(1e308, 0), n);
-  EXPECT_EQ(n.check, kInvalid);
-  EXPECT_EQ(n.value, kStale);
-
-  PointRec point = StalePoint();
-  DivisionPoint(P(1, 0), P(2, 0), ConstantNumber(1e308), ConstantNumber(1e308), point);
-  ExpectAt(point, std::nullopt);
-
-  point = StalePoint();
-  ExtensionPoint(P(-1e308, 0), P(1e308, 0), ConstantNumber(2), point);
-  ExpectAt(point, std::nullopt);
-}
-
-// The output of one point construction, started from a stale valid record.
-template <class F>
-PointRec Made(F construct) {
-  PointRec out = StalePoint();
-  construct(out);
-  return out;
-}
-
-NumberRec K(double value) { return ConstantNumber(value); }
-
-TEST(PrimitivesCheck, DegenerateInputsOfPointConstructions) {
+TEST(PrimitivesFailure, DegenerateInputsOfPointConstructions) {
   struct Case {
     const char* rule;
-    PointRec got;
+    std::optional<Vec2> got;
     std::optional<Vec2> want;
   };
   const Case cases[] = {
-      {"division with m + n = 0 exactly has no point",
-       Made([](PointRec& o) { DivisionPoint(P(0, 0), P(2, 0), K(2), K(-2), o); }), std::nullopt},
-      {"division 1 : 3 lies a quarter of the way",
-       Made([](PointRec& o) { DivisionPoint(P(0, 0), P(4, 8), K(1), K(3), o); }), Vec2{1, 2}},
-      {"extension by k lies k lengths beyond the second point",
-       Made([](PointRec& o) { ExtensionPoint(P(0, 0), P(1, 2), K(3), o); }), Vec2{4, 8}},
-      {"point symmetry reflects the first point in the second",
-       Made([](PointRec& o) { PointSymmetry(P(1, 1), P(3, 0), o); }), Vec2{5, -1}},
-      {"rotation turns counterclockwise",
-       Made([](PointRec& o) { RotatePoint(P(2, 1), P(1, 1), K(90), o); }), Vec2{1, 2}},
+      {"division with m + n = 0 exactly has no point", DivisionPoint(P(0, 0), P(2, 0), 2, -2),
+       std::nullopt},
+      {"division 1 : 3 lies a quarter of the way", DivisionPoint(P(0, 0), P(4, 8), 1, 3),
+       Vec2{1, 2}},
+      {"extension by k lies k lengths beyond the second point", ExtensionPoint(P(0, 0), P(1, 2), 3),
+       Vec2{4, 8}},
+      {"point symmetry reflects the first point in the second", PointSymmetry(P(1, 1), P(3, 0)),
+       Vec2{5, -1}},
+      {"rotation turns counterclockwise", RotatePoint(P(2, 1), P(1, 1), 90), Vec2{1, 2}},
       {"a unit step toward a point 0.0099 away is impossible",
-       Made([](PointRec& o) { UnitStepToward(P(0, 0), P(0.0099, 0), o); }), std::nullopt},
+       UnitStepToward(P(0, 0), P(0.0099, 0)), std::nullopt},
       {"a unit step toward a point 0.0101 away has length 1",
-       Made([](PointRec& o) { UnitStepToward(P(0, 0), P(0, 0.0101), o); }), Vec2{0, 1}},
-      {"the incentre of three equal points is that point",
-       Made([](PointRec& o) { Incentre(P(2, 3), P(2, 3), P(2, 3), o); }), Vec2{2, 3}},
+       UnitStepToward(P(0, 0), P(0, 0.0101)), Vec2{0, 1}},
+      {"the incentre of three equal points is that point", Incentre(P(2, 3), P(2, 3), P(2, 3)),
+       Vec2{2, 3}},
       {"the circumcentre of collinear points does not exist",
-       Made([](PointRec& o) { Circumcentre(P(0, 0), P(1, 1), P(3, 3), o); }), std::nullopt},
+       Circumcentre(P(0, 0), P(1, 1), P(3, 3)), std::nullopt},
       {"the circumcentre needs the second point 0.01 away from the first",
-       Made([](PointRec& o) { Circumcentre(P(0, 0), P(0.0099, 0), P(0, 3), o); }), std::nullopt},
+       Circumcentre(P(0, 0), P(0.0099, 0), P(0, 3)), std::nullopt},
       {"the circumcentre of a right triangle is the middle of the hypotenuse",
-       Made([](PointRec& o) { Circumcentre(P(0, 0), P(4, 0), P(0, 3), o); }), Vec2{2, 1.5}},
+       Circumcentre(P(0, 0), P(4, 0), P(0, 3)), Vec2{2, 1.5}},
       {"the excentre opposite the first point touches the far side",
-       Made([](PointRec& o) { Excentre(P(0, 0), P(4, 0), P(0, 3), o); }), Vec2{6, 6}},
-      {"the excentre of three equal points does not exist",
-       Made([](PointRec& o) { Excentre(P(1, 1), P(1, 1), P(1, 1), o); }), std::nullopt},
+       Excentre(P(0, 0), P(4, 0), P(0, 3)), Vec2{6, 6}},
+      {"the excentre of three equal points does not exist", Excentre(P(1, 1), P(1, 1), P(1, 1)),
+       std::nullopt},
       {"the nine-point centre halves circumcentre and orthocentre",
-       Made([](PointRec& o) { NinePointCentre(P(0, 0), P(4, 0), P(0, 3), o); }), Vec2{1, 0.75}},
+       NinePointCentre(P(0, 0), P(4, 0), P(0, 3)), Vec2{1, 0.75}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -226,23 +171,16 @@ TEST(PrimitivesCheck, DegenerateInputsOfPointConstructions) {
 
 // --- Lines ---------------------------------------------------------------------------------
 
-TEST(PrimitivesLines, LineDirectionReportsTheNormalisation) {
-  LineRec l;
-  l.end1 = {1, 1};
-  l.end2 = {1.0099, 1};
-  EXPECT_EQ(LineDirection(l), kFalse) << "ends 0.0099 apart give no direction";
-  EXPECT_EQ(l.check, kInvalid);
-  EXPECT_NEAR(l.direction.x, 0.0099, 1e-12) << "the unnormalised difference stays";
-  l.end2 = {1, 1.0101};
-  EXPECT_EQ(LineDirection(l), kTrue) << "ends 0.0101 apart give a direction";
-  EXPECT_EQ(l.check, kValid);
-  EXPECT_NEAR(l.direction.y, 1, 1e-12);
+TEST(PrimitivesLines, TheEndsOfALineMustBeAHundredthApart) {
+  EXPECT_FALSE(LineThrough2Points(P(1, 1), P(1.0099, 1)).has_value())
+      << "ends 0.0099 apart give no direction";
+  const std::optional<LineGeometry> l = LineThrough2Points(P(1, 1), P(1, 1.0101));
+  ASSERT_TRUE(l.has_value()) << "ends 0.0101 apart give a direction";
+  EXPECT_NEAR(l->direction.y, 1, 1e-12);
 }
 
 TEST(PrimitivesLines, PerpendicularEndsAtTheFoot) {
-  LineRec k;
-  PerpendicularLine(L(0, 1, 2, 1), P(5, 4), k);
-  EXPECT_EQ(k.check, kValid);
+  LineGeometry k = PerpendicularLine(L(0, 1, 2, 1), P(5, 4)).value();
   EXPECT_NEAR(k.end1.x, 5, 1e-12);
   EXPECT_NEAR(k.end1.y, 4, 1e-12);
   EXPECT_NEAR(k.end2.x, 5, 1e-12) << "end2 is the foot on the line";
@@ -250,11 +188,11 @@ TEST(PrimitivesLines, PerpendicularEndsAtTheFoot) {
   EXPECT_NEAR(k.direction.x, 0, 1e-12) << "the direction is turned counterclockwise";
   EXPECT_NEAR(k.direction.y, 1, 1e-12);
 
-  PerpendicularLine(L(0, 1, 2, 1), P(3, 1), k);
+  k = PerpendicularLine(L(0, 1, 2, 1), P(3, 1)).value();
   EXPECT_NEAR(k.end2.x, k.end1.x, 1e-12) << "a point on the line is its own foot";
   EXPECT_NEAR(k.end2.y, k.end1.y, 1e-12);
 
-  PerpendicularBisector(L(0, 0, 4, 2), k);
+  k = PerpendicularBisector(L(0, 0, 4, 2)).value();
   EXPECT_NEAR(k.end1.x, 2, 1e-12);
   EXPECT_NEAR(k.end1.y, 1, 1e-12);
   EXPECT_NEAR(k.end2.x, 2, 1e-12);
@@ -262,25 +200,21 @@ TEST(PrimitivesLines, PerpendicularEndsAtTheFoot) {
 }
 
 TEST(PrimitivesLines, AngleBisectorRunsFromTheVertexIntoTheAngle) {
-  LineRec b;
-  AngleBisector(P(4, 0), P(0, 0), P(0, 4), b);
-  EXPECT_EQ(b.check, kValid);
+  const LineGeometry b = AngleBisector(P(4, 0), P(0, 0), P(0, 4)).value();
   EXPECT_NEAR(b.end1.x, 0, 1e-12);
   EXPECT_NEAR(b.direction.x, std::sqrt(0.5), 1e-12);
   EXPECT_NEAR(b.direction.y, std::sqrt(0.5), 1e-12);
   EXPECT_GT(b.end2.x, 0);
 
-  b = L(kStale, kStale, kStale, kStale + 1);
-  AngleBisector(P(1, 1), P(1, 1), P(1, 1), b);
-  EXPECT_EQ(b.check, kInvalid) << "the vertex coincides with the incentre";
-  EXPECT_EQ(b.end1.x, kStale);
+  EXPECT_FALSE(AngleBisector(P(1, 1), P(1, 1), P(1, 1)).has_value())
+      << "the vertex coincides with the incentre";
 }
 
 TEST(PrimitivesLines, PolarLine) {
   struct Case {
     const char* rule;
-    PointRec p;
-    CircleRec c;
+    Vec2 p;
+    CircleGeometry c;
     bool valid;
     Vec2 end1;
   };
@@ -296,14 +230,13 @@ TEST(PrimitivesLines, PolarLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    LineRec l = L(kStale, kStale, kStale, kStale + 1);
-    PolarLine(c.p, c.c, l);
+    const std::optional<LineGeometry> polar = PolarLine(c.p, c.c);
     if (!c.valid) {
-      EXPECT_EQ(l.check, kInvalid);
-      EXPECT_EQ(l.end1.x, kStale);
+      EXPECT_FALSE(polar.has_value());
       continue;
     }
-    EXPECT_EQ(l.check, kValid);
+    ASSERT_TRUE(polar.has_value());
+    const LineGeometry& l = *polar;
     EXPECT_NEAR(l.end1.x, c.end1.x, 1e-9);
     EXPECT_NEAR(l.end1.y, c.end1.y, 1e-9);
     // Every point X of the polar has (X - c) . (P - c) = r^2.
@@ -333,9 +266,7 @@ TEST(PrimitivesCross, LinesMeetingAtLessThanTheParallelToleranceDoNotIntersect) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    PointRec x = StalePoint();
-    CrossLL(LineAtAngle({0, 0}, 0), LineAtAngle({3, 0}, c.degrees), x);
-    ExpectAt(x, c.meets ? std::optional<Vec2>(Vec2{3, 0}) : std::nullopt, 1e-6);
+    ExpectAt(CrossLL(LineAtAngle({0, 0}, 0), LineAtAngle({3, 0}, c.degrees)), c.meets ? std::optional<Vec2>(Vec2{3, 0}) : std::nullopt, 1e-6);
   }
 }
 
@@ -355,16 +286,14 @@ TEST(PrimitivesCross, LineAndCircleTouchWithinTheTangencyTolerance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    PointRec s1 = StalePoint(), s2 = StalePoint();
     SolutionOrder order{};
-    CrossLC(L(-5, 0, 5, 0), C(0, 1, std::sqrt(1 + c.discriminant)), s1, s2, order);
+    const std::optional<TwoPoints> s =
+        CrossLC(L(-5, 0, 5, 0), C(0, 1, std::sqrt(1 + c.discriminant)), order);
     if (!c.s1x) {
-      ExpectAt(s1, std::nullopt);
-      ExpectAt(s2, std::nullopt);
+      ExpectBoth(s, std::nullopt, std::nullopt);
       continue;
     }
-    ExpectAt(s1, Vec2{*c.s1x, 0}, 1e-7);
-    ExpectAt(s2, Vec2{-*c.s1x, 0}, 1e-7);
+    ExpectBoth(s, Vec2{*c.s1x, 0}, Vec2{-*c.s1x, 0}, 1e-7);
   }
 }
 
@@ -385,27 +314,21 @@ TEST(PrimitivesCross, CirclesTouchWithinTheTangencyToleranceOfQ) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
     const double r = std::sqrt(1 + c.q / 16);
-    PointRec s1 = StalePoint(), s2 = StalePoint();
     SolutionOrder order{};
-    CrossCC(C(0, 0, r), C(2, 0, r), s1, s2, order);
+    const std::optional<TwoPoints> s = CrossCC(C(0, 0, r), C(2, 0, r), order);
     if (!c.halfChord) {
-      ExpectAt(s1, std::nullopt);
-      ExpectAt(s2, std::nullopt);
+      ExpectBoth(s, std::nullopt, std::nullopt);
       continue;
     }
-    ExpectAt(s1, Vec2{1, *c.halfChord}, 1e-7);
-    ExpectAt(s2, Vec2{1, -*c.halfChord}, 1e-7);
+    ExpectBoth(s, Vec2{1, *c.halfChord}, Vec2{1, -*c.halfChord}, 1e-7);
   }
 }
 
 TEST(PrimitivesCross, CirclesAboutOneCentreDoNotIntersect) {
   for (double r2 : {1.0, 2.0}) {
     SCOPED_TRACE(r2 == 1 ? "equal circles" : "concentric circles");
-    PointRec s1 = StalePoint(), s2 = StalePoint();
     SolutionOrder order{};
-    CrossCC(C(1, 1, 1), C(1, 1, r2), s1, s2, order);
-    ExpectAt(s1, std::nullopt);
-    ExpectAt(s2, std::nullopt);
+    ExpectBoth(CrossCC(C(1, 1, 1), C(1, 1, r2), order), std::nullopt, std::nullopt);
   }
 }
 
@@ -452,70 +375,57 @@ TEST(PrimitivesSolutionOrder, TheFlagTurnsOnlyWhenASolutionSitsAtTheOtherOutputs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    std::int16_t flag = c.flagBefore;
-    SolutionOrder order{c.recorded1, c.recorded2, &flag};
-    PointRec s1 = StalePoint(), s2 = StalePoint();
-    CrossCC(C(0, 0, std::sqrt(2.0)), C(2, 0, std::sqrt(2.0)), s1, s2, order);
-    EXPECT_EQ(flag, c.flagAfter);
-    ExpectAt(s1, c.out1);
-    ExpectAt(s2, c.out2);
+    SolutionOrder order{c.recorded1, c.recorded2, c.flagBefore};
+    const std::optional<TwoPoints> s =
+        CrossCC(C(0, 0, std::sqrt(2.0)), C(2, 0, std::sqrt(2.0)), order);
+    EXPECT_EQ(order.swapFlag, c.flagAfter);
+    ExpectBoth(s, c.out1, c.out2);
   }
 }
 
 TEST(PrimitivesSolutionOrder, RepeatedEvaluationIsStable) {
-  std::int16_t flag = kFalse;
-  Vec2 recorded1 = kRight, recorded2 = kLeft;  // drawn with the right-hand point first
+  SolutionOrder order{kRight, kLeft, kFalse};  // drawn with the right-hand point first
   for (int pass = 0; pass < 3; ++pass) {
     SCOPED_TRACE("pass " + std::to_string(pass));
-    SolutionOrder order{recorded1, recorded2, &flag};
-    PointRec s1 = StalePoint(), s2 = StalePoint();
-    CrossCC(C(0, 0, std::sqrt(2.0)), C(2, 0, std::sqrt(2.0)), s1, s2, order);
-    EXPECT_EQ(flag, kTrue) << "turned once, then kept";
-    ExpectAt(s1, kRight);
-    recorded1 = {s1.x, s1.y};
-    recorded2 = {s2.x, s2.y};
+    const std::optional<TwoPoints> s =
+        CrossCC(C(0, 0, std::sqrt(2.0)), C(2, 0, std::sqrt(2.0)), order);
+    EXPECT_EQ(order.swapFlag, kTrue) << "turned once, then kept";
+    ASSERT_TRUE(s.has_value());
+    ExpectAt(s->first, kRight);
+    order.recorded1 = s->first;
+    order.recorded2 = s->second;
   }
 }
 
 TEST(PrimitivesSolutionOrder, AnInvalidIntersectionLeavesTheFlag) {
-  std::int16_t flag = kFalse;
-  SolutionOrder order{kRight, kLeft, &flag};
-  PointRec s1 = StalePoint(), s2 = StalePoint();
-  CrossCC(C(0, 0, 1), C(0, 0, 1), s1, s2, order);
-  EXPECT_EQ(flag, kFalse);
-  CrossLC(L(-5, 3, 5, 3), C(0, 0, 1), s1, s2, order);
-  EXPECT_EQ(flag, kFalse);
+  SolutionOrder order{kRight, kLeft, kFalse};
+  CrossCC(C(0, 0, 1), C(0, 0, 1), order);
+  EXPECT_EQ(order.swapFlag, kFalse);
+  CrossLC(L(-5, 3, 5, 3), C(0, 0, 1), order);
+  EXPECT_EQ(order.swapFlag, kFalse);
 }
 
 TEST(PrimitivesSolutionOrder, LineAndCircleKeepTheirOrderToo) {
   // The line y = 0 towards +x meets the unit circle first at (1, 0), then at (-1, 0).
-  std::int16_t flag = kFalse;
-  SolutionOrder order{{-1, 0}, {1, 0}, &flag};
-  PointRec s1 = StalePoint(), s2 = StalePoint();
-  CrossLC(L(-5, 0, 5, 0), C(0, 0, 1), s1, s2, order);
-  EXPECT_EQ(flag, kTrue);
-  ExpectAt(s1, Vec2{-1, 0});
-  ExpectAt(s2, Vec2{1, 0});
+  SolutionOrder order{{-1, 0}, {1, 0}, kFalse};
+  const std::optional<TwoPoints> s = CrossLC(L(-5, 0, 5, 0), C(0, 0, 1), order);
+  EXPECT_EQ(order.swapFlag, kTrue);
+  ExpectBoth(s, Vec2{-1, 0}, Vec2{1, 0});
 }
 
 // --- Measures ------------------------------------------------------------------------------
 
 TEST(PrimitivesMeasures, Distances) {
-  NumberRec n;
-  DistancePP(P(0, 0), P(3, 4), n);
-  EXPECT_DOUBLE_EQ(n.value, 5);
-  DistancePL(P(2, 5), L(0, 1, 1, 1), n);
-  EXPECT_NEAR(n.value, 4, 1e-12);
-  EXPECT_EQ(n.check, kValid);
-  DistancePC(P(0, 0), C(0, 0, 2), n);
-  EXPECT_DOUBLE_EQ(n.value, 2) << "inside the circle the distance is positive";
-  DistancePC(P(0, 5), C(0, 0, 2), n);
-  EXPECT_DOUBLE_EQ(n.value, 3);
+  EXPECT_DOUBLE_EQ(DistancePP(P(0, 0), P(3, 4)).value(), 5);
+  EXPECT_NEAR(DistancePL(P(2, 5), L(0, 1, 1, 1)).value(), 4, 1e-12);
+  EXPECT_DOUBLE_EQ(DistancePC(P(0, 0), C(0, 0, 2)).value(), 2)
+      << "inside the circle the distance is positive";
+  EXPECT_DOUBLE_EQ(DistancePC(P(0, 5), C(0, 0, 2)).value(), 3);
 }
 
 struct AngleCase {
   const char* rule;
-  PointRec p, q, r;
+  Vec2 p, q, r;
   double unsignedValue;
   double signedValue;
 };
@@ -538,38 +448,27 @@ TEST(PrimitivesMeasures, AnglesOfThreePoints) {
       {"179.9 degrees is outside the cosine clamp", P(1, 0), P(0, 0),
        P(std::cos(t2), std::sin(t2)), outside, outside},
   };
-  ScriptedShell shell;
   for (const AngleCase& c : cases) {
     SCOPED_TRACE(c.rule);
-    NumberRec n = StaleNumber();
-    AngleUnsigned(c.p, c.q, c.r, n);
-    EXPECT_EQ(n.check, kValid);
-    EXPECT_NEAR(n.value, c.unsignedValue, 1e-6);
-    n = StaleNumber();
-    AngleSigned(c.p, c.q, c.r, n, shell);
-    EXPECT_EQ(n.check, kValid);
-    EXPECT_NEAR(n.value, c.signedValue, 1e-6);
+    const std::optional<double> size = AngleUnsigned(c.p, c.q, c.r);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_NEAR(*size, c.unsignedValue, 1e-6);
+    const std::optional<AngleMeasure> angle = AngleSigned(c.p, c.q, c.r);
+    ASSERT_TRUE(angle.has_value());
+    EXPECT_NEAR(angle->degrees, c.signedValue, 1e-6);
+    EXPECT_TRUE(angle->reproduced);
   }
-  EXPECT_TRUE(shell.Log().empty());
 }
 
-TEST(PrimitivesMeasures, AnglesOfAnInvalidOrOverflowingArmAreInvalid) {
-  ScriptedShell shell;
-  NumberRec n = StaleNumber();
-  AngleSigned(P(1, 0), P(0, 0, kInvalid), P(0, 1), n, shell);
-  EXPECT_EQ(n.check, kInvalid);
-  EXPECT_EQ(n.value, kStale);
-  AngleUnsigned(P(1, 0), P(0, 0), P(0, 1, kInvalid), n);
-  EXPECT_EQ(n.check, kInvalid);
-  EXPECT_EQ(n.value, kStale);
-  AngleSigned(P(1e308, 0), P(-1e308, 0), P(0, 1), n, shell);
-  EXPECT_EQ(n.check, kInvalid) << "an arm that overflows is not a short arm";
-  EXPECT_EQ(n.value, kStale);
+TEST(PrimitivesMeasures, AnglesOfAnOverflowingArmAreNotMeasured) {
+  EXPECT_FALSE(AngleSigned(P(1e308, 0), P(-1e308, 0), P(0, 1)).has_value())
+      << "an arm that overflows is not a short arm";
+  EXPECT_FALSE(AngleUnsigned(P(1e308, 0), P(-1e308, 0), P(0, 1)).has_value());
 }
 
 // Far from the origin the unit points of the arms are rounded to the coarse spacing of the
 // coordinates (2^-5 at 2^47), so the turned arm misses the other arm by about a hundredth.
-TEST(PrimitivesMeasures, ATurnThatMissesTheOtherArmByMoreThanTheMatchToleranceIsReported) {
+TEST(PrimitivesMeasures, ATurnThatMissesTheOtherArmByMoreThanTheMatchToleranceIsFlagged) {
   const double x0 = std::ldexp(1.0, 47);
   struct Case {
     const char* rule;
@@ -582,31 +481,26 @@ TEST(PrimitivesMeasures, ATurnThatMissesTheOtherArmByMoreThanTheMatchToleranceIs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    ScriptedShell shell;
-    const PointRec p = P(x0 + 0.5, 10), q = P(x0, 0), r = P(c.rx, c.ry);
-    NumberRec unsignedAngle, n = StaleNumber();
-    AngleUnsigned(p, q, r, unsignedAngle);
-    AngleSigned(p, q, r, n, shell);
-    EXPECT_EQ(n.check, kValid) << "the angle stays valid either way";
+    const Vec2 p = P(x0 + 0.5, 10), q = P(x0, 0), r = P(c.rx, c.ry);
+    const double size = AngleUnsigned(p, q, r).value();
+    const std::optional<AngleMeasure> angle = AngleSigned(p, q, r);
+    ASSERT_TRUE(angle.has_value()) << "the angle stays valid either way";
+    EXPECT_EQ(!angle->reproduced, c.reported);
     if (c.reported) {
-      EXPECT_EQ(shell.Log(), std::vector<std::string>{"message: Error in Angle"});
-      EXPECT_EQ(n.value, -unsignedAngle.value) << "after the message the angle is negated";
+      EXPECT_EQ(angle->degrees, -size) << "an angle no turn reproduces is negated";
     } else {
-      EXPECT_TRUE(shell.Log().empty());
-      EXPECT_EQ(n.value, unsignedAngle.value);
+      EXPECT_EQ(angle->degrees, size);
     }
   }
 }
 
-TEST(PrimitivesMeasures, AnAngleNoTurnReproducesIsReportedOnce) {
+TEST(PrimitivesMeasures, AnAngleNoTurnReproducesIsFlagged) {
   // At 2^55 the unit step along x rounds back onto the vertex, so neither turn reaches arm QR.
   const double x0 = std::ldexp(1.0, 55);
-  ScriptedShell shell;
-  NumberRec n;
-  AngleSigned(P(x0 + 16, 0), P(x0, 0), P(x0, 16), n, shell);
-  EXPECT_EQ(shell.Log(), std::vector<std::string>{"message: Error in Angle"});
-  EXPECT_EQ(n.check, kValid);
-  EXPECT_DOUBLE_EQ(n.value, -90);
+  const std::optional<AngleMeasure> angle = AngleSigned(P(x0 + 16, 0), P(x0, 0), P(x0, 16));
+  ASSERT_TRUE(angle.has_value());
+  EXPECT_FALSE(angle->reproduced);
+  EXPECT_DOUBLE_EQ(angle->degrees, -90);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Each example, loaded and reported, against the reviewed report in tests/golden; and each example
-// saved again gives its own bytes. Regenerate with scripts/update-golden.sh, then review the diff.
+// saved again gives its own bytes. The examples come from scripts/update-examples.sh, the reports
+// from scripts/update-golden.sh: two runs, each diff reviewed on its own.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
 
 #include "cli/cli_run.h"
 
@@ -20,7 +24,9 @@ std::string AfterFirstLine(const std::string& text) {
 
 TEST(Golden, ExamplesReportAsReviewedAndSaveToTheirOwnBytes) {
   const fs::path source = ZM_SOURCE_DIR;
-  const fs::path scratch = fs::temp_directory_path() / "zm-golden-save.txt";
+  // A scratch file of this run's own, so that runs side by side do not share it.
+  const fs::path scratch =
+      fs::temp_directory_path() / ("zm-golden-" + std::to_string(std::random_device{}()) + ".txt");
   int examples = 0;
   for (const auto& entry : fs::directory_iterator(source / "examples")) {
     if (entry.path().extension() != ".txt") continue;

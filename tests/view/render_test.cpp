@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "figure/modes.h"
+#include "figure/version.h"
+#include "view/clip.h"
 #include "view/render.h"
 #include "view/view_fixture.h"
 #include "view/viewport.h"
-#include "view/clip.h"
 #include "view/world_shapes.h"
 
 namespace zm::viewtest {
@@ -66,7 +67,7 @@ TEST_F(RenderTest, RedrawClearsDrawsGridFigureValueListAndRefreshesTheStatus) {
   EXPECT_EQ(calls[calls.size() - 2].text, "AB =  5") << "the snapshot was taken after the recomputation";
   EXPECT_EQ(app.fig.Points[b.index].check, kValid) << "check states of points are reset";
   EXPECT_EQ(app.fig.SnapshotNumbers[d.index].value, 5);
-  EXPECT_EQ(shell.Caption(), "[tri.txt] Zomeda / Win 0.2.4");
+  EXPECT_EQ(shell.Caption(), "[tri.txt] Zomeda / Win " + std::string(kProgramVersion));
   EXPECT_EQ(shell.Panel(1), "標準");
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::int16_t kFirstKeyStep = 10;  // pixels
 
-constexpr std::int16_t kBlack = 7;
 
 PointRec& Placing(App& app) { return app.fig.Points[app.construction.PlacingPoint.index]; }
 

@@ -2,7 +2,7 @@
 
 #include "text/number_reading.h"
 #include "text/number_text.h"
-#include "text/value_list.h"
+#include "text/value_text.h"
 
 namespace zm {
 
@@ -22,7 +22,9 @@ std::string ListLine(const App& app, int i) {
   const NumberRec& n = app.fig.Numbers[i];
   std::string name = n.name.Trimmed();
   while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-  return NumberText(i) + ":" + name + " = " + FormatValue(NumberText(n.value), app.ValueDigits);
+  ValueChars value;
+  FormatValue(value, NumberText(n.value), app.ValueDigits);
+  return NumberText(i) + ":" + name + " = " + std::string(value.View());
 }
 
 }  // namespace

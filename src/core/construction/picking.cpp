@@ -11,6 +11,7 @@
 #include "construction/number_request.h"
 #include "figure/modes.h"
 #include "platform/events.h"
+#include "figure/record_geometry.h"
 #include "geometry/primitives.h"
 #include "view/render.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr std::int16_t kColourOffered = 4;
 constexpr std::int16_t kColourChosen = 1;
-constexpr std::int16_t kColourBlack = 7;
-constexpr std::int16_t kColourBackground = 0;
 constexpr std::int16_t kUnchanged = -1;
 
 // A click farther than this from every candidate offers none.
@@ -65,26 +64,20 @@ bool Excluded(const Flags& flags, int pos) {
 
 // The distance from a click to a candidate; nothing for a candidate that does not exist at
 // present, which is never the nearest.
-std::optional<double> DistanceTo(const Figure& fig, ObjRef ref, const PointRec& click) {
+std::optional<double> DistanceTo(const Figure& fig, ObjRef ref, Vec2 click) {
   if (CheckOf(fig, ref) == kInvalid) return std::nullopt;
-  NumberRec d;
   switch (ref.kind) {
-    case kPoint: DistancePP(click, fig.Points[ref.index], d); break;
-    case kLine: DistancePL(click, fig.Lines[ref.index], d); break;
-    case kCircle: DistancePC(click, fig.Circles[ref.index], d); break;
+    case kPoint: return DistancePP(click, At(fig.Points[ref.index]));
+    case kLine: return DistancePL(click, Geometry(fig.Lines[ref.index]));
+    case kCircle: return DistancePC(click, Geometry(fig.Circles[ref.index]));
     default: return std::nullopt;
   }
-  if (d.check == kInvalid) return std::nullopt;
-  return d.value;
 }
 
 // The position in PickList of the candidate nearest to (x, y); 0 when there is none. Ties go to
 // the candidate that comes first.
 int NearestCandidate(const App& app, double x, double y, const Flags& flags) {
-  PointRec click;
-  click.x = x;
-  click.y = y;
-  click.check = kValid;
+  const Vec2 click{x, y};
   double best = kFarthestPick;
   int bestPos = 0;
   for (int i = 1; i <= app.pick.PickCount; ++i) {
@@ -137,7 +130,7 @@ void Choose(App& app) {
   PopMode(app);
   if (CurrentMode(app) == kModeDeform) {
     app.MovingPoint = chosen.index;
-    OfferAll(app, kColourBackground);
+    OfferAll(app, kBackground);
   }
 }
 
@@ -292,7 +285,7 @@ void DrawAs(App& app, ObjRef ref, std::int16_t mark, std::int16_t colour) {
 
 void Offer(App& app, ObjRef ref) {
   if (CurrentMode(app) == kModePlacePoint) {
-    DrawAs(app, ref, kMarkCircle, kColourBlack);
+    DrawAs(app, ref, kMarkCircle, kBlack);
     return;
   }
   DrawAs(app, ref, kMarkConstructed, kColourOffered);
@@ -301,11 +294,11 @@ void Offer(App& app, ObjRef ref) {
 
 void Withdraw(App& app, ObjRef ref) {
   if (CurrentMode(app) == kModePlacePoint) {
-    DrawAs(app, ref, kMarkCircle, kColourBackground);
+    DrawAs(app, ref, kMarkCircle, kBackground);
     return;
   }
-  DrawAs(app, ref, kMarkConstructed, kColourBackground);
-  DrawLabel(app, ref, kColourBackground, false);
+  DrawAs(app, ref, kMarkConstructed, kBackground);
+  DrawLabel(app, ref, kBackground, false);
 }
 
 void MarkChosen(App& app, ObjRef ref) {

@@ -4,7 +4,6 @@ namespace zm {
 
 namespace {
 
-constexpr std::int16_t kDefaultColour = 7;
 constexpr int kLetterNamedPoints = 52;
 
 void ClearRecord(NumberRec& n) { n = NumberRec{}; }
@@ -13,10 +12,10 @@ void ClearRecord(NumberRec& n) { n = NumberRec{}; }
 void ClearRecord(PointRec& p) {
   p.x = 0;
   p.y = 0;
-  p.colour = kDefaultColour;
+  p.colour = kBlack;
   p.parameter = 0;
   p.check = 0;
-  p.bindingKind = 0;
+  p.bindingKind = kFree;
   p.name.Assign("");
 }
 
@@ -25,9 +24,9 @@ void ClearRecord(LineRec& l) {
   l.end1 = {};
   l.end2 = {};
   l.check = 0;
-  l.kind = 0;
+  l.kind = kWholeLine;
   l.direction = {};
-  l.colour = kDefaultColour;
+  l.colour = kBlack;
 }
 
 // Locus colour and name survive a clearing.
@@ -35,7 +34,7 @@ void ClearRecord(CircleRec& c) {
   c.centre = {};
   c.radius = 0;
   c.check = 0;
-  c.colour = kDefaultColour;
+  c.colour = kBlack;
 }
 
 template <class Rec>

@@ -15,7 +15,6 @@ namespace zm {
 
 inline constexpr int kStandardCapacity = 30;  // objects of each kind; steps are twice as many
 inline constexpr int kSlots = 5;              // input and output slots per step (1 ... 5)
-inline constexpr int kObjCountEntries = 11;   // ObjCount 0 ... 10, of which 0 ... 3 are used
 
 using StepSlots = std::array<ObjRef, kSlots + 1>;
 

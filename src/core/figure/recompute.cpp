@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "geometry/bound_points.h"
 #include "geometry/evaluators.h"
 #include "text/expressions.h"
 
@@ -13,8 +12,6 @@ namespace {
 
 constexpr std::uint64_t kCalc = PackCode("CALC");
 constexpr std::uint64_t kBoundPointPrefix = PackCode("PBND");
-
-bool IsBound(const PointRec& p) { return p.bindingKind >= 1 && p.bindingKind <= 3; }
 
 bool StartsWithPbnd(const ProcCode& code) {
   std::uint64_t packed = 0;
@@ -29,22 +26,6 @@ std::int16_t OutputCheckFor(std::int16_t level, int n) {
   if (level == 0) return 0;
   if (level == kUnaffected) return kUnaffected;
   return static_cast<std::int16_t>(-n);
-}
-
-// Places every bound point on its host; its check state becomes the host's, or the smaller of
-// its own and the host's when `keepSmaller` is set. Returns whether any point is bound.
-bool PlaceBoundPoints(Figure& fig, Alerts& alerts, bool keepSmaller) {
-  bool anyBound = false;
-  for (int p = 1; p <= fig.ObjCount[kPoint]; ++p) {
-    PointRec& point = fig.Points[p];
-    if (point.independenceFlag == 0) continue;
-    if (point.bindingKind != 0) anyBound = true;
-    if (!IsBound(point)) continue;
-    PlaceBoundPoint(fig, alerts, p);
-    const std::int16_t host = HostCheck(fig, point);
-    point.check = keepSmaller ? std::min(point.check, host) : host;
-  }
-  return anyBound;
 }
 
 // One level pass of the marking; returns whether any level changed.

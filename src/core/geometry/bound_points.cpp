@@ -1,16 +1,14 @@
 #include "geometry/bound_points.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "geometry/evaluators.h"
 #include "geometry/primitives.h"
 
 namespace zm {
 
 namespace {
-
-constexpr std::int16_t kOnPoint = 1;
-constexpr std::int16_t kOnLine = 2;
-constexpr std::int16_t kOnCircle = 3;
 
 // A position that overflowed is not stored: the point becomes invalid where it was.
 void PlaceAt(PointRec& b, Vec2 at) {
@@ -36,7 +34,23 @@ void ClampBelowZero(double& p, Alerts& alerts) {
   alerts.Beep();
 }
 
+bool IsBound(const PointRec& p) { return p.bindingKind >= kOnPoint && p.bindingKind <= kOnCircle; }
+
 }  // namespace
+
+bool PlaceBoundPoints(Figure& fig, Alerts& alerts, bool keepSmaller) {
+  bool anyBound = false;
+  for (int p = 1; p <= fig.ObjCount[kPoint]; ++p) {
+    PointRec& point = fig.Points[p];
+    if (point.independenceFlag == 0) continue;
+    if (point.bindingKind != kFree) anyBound = true;
+    if (!IsBound(point)) continue;
+    PlaceBoundPoint(fig, alerts, p);
+    const std::int16_t host = HostCheck(fig, point);
+    point.check = keepSmaller ? std::min(point.check, host) : host;
+  }
+  return anyBound;
+}
 
 void PlaceBoundPoint(Figure& fig, Alerts& alerts, int p) {
   if (!fig.Points.Holds(p)) return;

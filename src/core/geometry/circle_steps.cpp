@@ -1,36 +1,23 @@
 #include <optional>
 
 #include "geometry/evaluators.h"
+#include "geometry/primitives.h"
 #include "geometry/step_io.h"
-#include "geometry/value_primitives.h"
 
 namespace zm {
 
 namespace {
 
-// Every circle ends in one of these two forms, so its radius always comes from a measure.
-
-std::optional<CircleGeometry> CentreRadius(Vec2 centre, double radius) {
-  if (!(radius >= 0)) return std::nullopt;
-  return CircleGeometry{centre, radius};
-}
-
-std::optional<CircleGeometry> CentrePoint(Vec2 centre, Vec2 onCircle) {
-  const std::optional<double> radius = DistanceBetween(centre, onCircle);
-  if (!radius) return std::nullopt;
-  return CentreRadius(centre, *radius);
-}
-
 void GivenRadius(StepIo& io) {
   const PointRec& centre = io.Point(1);
   const NumberRec& radius = io.Number(2);
-  io.Store(1, AllValid(centre, radius) ? CentreRadius(At(centre), radius.value) : std::nullopt);
+  io.Store(1, AllValid(centre, radius) ? CircleCentreRadius(At(centre), radius.value) : std::nullopt);
 }
 
 void ThroughPoint(StepIo& io) {
   const PointRec& centre = io.Point(1);
   const PointRec& onCircle = io.Point(2);
-  io.Store(1, AllValid(centre, onCircle) ? CentrePoint(At(centre), At(onCircle)) : std::nullopt);
+  io.Store(1, AllValid(centre, onCircle) ? CircleCentrePoint(At(centre), At(onCircle)) : std::nullopt);
 }
 
 // A circle of the triangle of the three input points: about the point that `centre` gives for
@@ -46,7 +33,7 @@ void TriangleCircle(StepIo& io) {
   if (AllValid(a, b, c)) {
     const std::optional<Vec2> at = centre(At(a), At(b), At(c));
     const std::optional<Vec2> on = at ? onCircle(At(a), At(b), At(c), *at) : std::nullopt;
-    if (on) out = CentrePoint(*at, *on);
+    if (on) out = CircleCentrePoint(*at, *on);
   }
   io.Store(1, out);
 }
@@ -55,9 +42,9 @@ std::optional<Vec2> FirstVertex(Vec2 a, Vec2, Vec2, Vec2) { return a; }
 
 // The foot of the centre on the side through the points `from` and `to`.
 std::optional<Vec2> FootOnSide(Vec2 from, Vec2 to, Vec2 centre) {
-  const std::optional<LineGeometry> side = LineThrough(from, to);
+  const std::optional<LineGeometry> side = LineThrough2Points(from, to);
   if (!side) return std::nullopt;
-  return FootAt(*side, centre);
+  return FootOnLine(*side, centre);
 }
 
 // The incircle touches the side through the first two points.
@@ -71,15 +58,15 @@ std::optional<Vec2> FootOnOppositeSide(Vec2, Vec2 b, Vec2 c, Vec2 centre) {
 }
 
 // The nine-point circle passes through the middle of the first side.
-std::optional<Vec2> MiddleOfFirstSide(Vec2 a, Vec2 b, Vec2, Vec2) { return DivisionAt(a, b, 1, 1); }
+std::optional<Vec2> MiddleOfFirstSide(Vec2 a, Vec2 b, Vec2, Vec2) { return DivisionPoint(a, b, 1, 1); }
 
 // The circle on the line's two ends as diameter, whatever the line's kind.
 void OnDiameter(StepIo& io) {
   const LineRec& l = io.Line(1);
   std::optional<CircleGeometry> out;
   if (AllValid(l)) {
-    const std::optional<Vec2> centre = DivisionAt(l.end1, l.end2, 1, 1);
-    if (centre) out = CentrePoint(*centre, l.end1);
+    const std::optional<Vec2> centre = DivisionPoint(l.end1, l.end2, 1, 1);
+    if (centre) out = CircleCentrePoint(*centre, l.end1);
   }
   io.Store(1, out);
 }
@@ -88,11 +75,11 @@ void OnDiameter(StepIo& io) {
 constexpr StepProc kCircleProcs[] = {
     {PackCode("C1"), GivenRadius},
     {PackCode("C2"), ThroughPoint},
-    {PackCode("C3"), TriangleCircle<CircumcentreAt, FirstVertex>},
+    {PackCode("C3"), TriangleCircle<Circumcentre, FirstVertex>},
     {PackCode("C4"), OnDiameter},
-    {PackCode("C5"), TriangleCircle<IncentreAt, FootOnFirstSide>},
-    {PackCode("C6"), TriangleCircle<ExcentreAt, FootOnOppositeSide>},
-    {PackCode("C7"), TriangleCircle<NinePointCentreAt, MiddleOfFirstSide>},
+    {PackCode("C5"), TriangleCircle<Incentre, FootOnFirstSide>},
+    {PackCode("C6"), TriangleCircle<Excentre, FootOnOppositeSide>},
+    {PackCode("C7"), TriangleCircle<NinePointCentre, MiddleOfFirstSide>},
 };
 
 constexpr ProcTable kCircleTable(kCircleProcs);

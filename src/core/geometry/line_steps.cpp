@@ -4,19 +4,18 @@
 #include "geometry/evaluators.h"
 #include "geometry/primitives.h"
 #include "geometry/step_io.h"
-#include "geometry/value_primitives.h"
 
 namespace zm {
 
 namespace {
 
 // A point this far inside a circle (in the squared tangent length) still counts as on it.
-constexpr double kOnCircle = 0.01;
+constexpr double kTangentFromInside = 0.01;
 
 void ThroughTwoPoints(StepIo& io) {
   const PointRec& p = io.Point(1);
   const PointRec& q = io.Point(2);
-  io.Store(1, AllValid(p, q) ? LineThrough(At(p), At(q)) : std::nullopt);
+  io.Store(1, AllValid(p, q) ? LineThrough2Points(At(p), At(q)) : std::nullopt);
 }
 
 // A line from `start` in the unit direction `d`, its second end one unit along.
@@ -33,14 +32,14 @@ void PerpendicularAndFoot(StepIo& io) {
   const LineRec& l = io.Line(1);
   const PointRec& p = io.Point(2);
   const std::optional<LineGeometry> out =
-      AllValid(l, p) ? PerpendicularThrough(Geometry(l), At(p)) : std::nullopt;
+      AllValid(l, p) ? PerpendicularLine(Geometry(l), At(p)) : std::nullopt;
   io.Store(1, out);
-  io.Store(2, out ? Meet(Geometry(l), *out) : std::nullopt);
+  io.Store(2, out ? CrossLL(Geometry(l), *out) : std::nullopt);
 }
 
 void Bisector(StepIo& io) {
   const LineRec& segment = io.Line(1);
-  io.Store(1, AllValid(segment) ? BisectorOf(Geometry(segment)) : std::nullopt);
+  io.Store(1, AllValid(segment) ? PerpendicularBisector(Geometry(segment)) : std::nullopt);
 }
 
 // Both tangents start at the point and run away from the circle. With (dx, dy) from the point
@@ -55,7 +54,7 @@ void TangentsFromPoint(StepIo& io) {
   const double dy = c.centre.y - p.y;
   const double r = c.radius;
   const double k = dx * dx + dy * dy - r * r;
-  if (AllValid(p, c) && k >= -kOnCircle) {
+  if (AllValid(p, c) && k >= -kTangentFromInside) {
     const double root = k <= 0 ? 0 : std::sqrt(k);
     Vec2 u1{-root * dx - r * dy, r * dx - root * dy};
     Vec2 u2{r * dy - root * dx, -r * dx - root * dy};
@@ -100,14 +99,14 @@ void InternalTangents(StepIo& io) {
 void Polar(StepIo& io) {
   const PointRec& p = io.Point(1);
   const CircleRec& c = io.Circle(2);
-  io.Store(1, AllValid(p, c) ? PolarOf(At(p), Geometry(c)) : std::nullopt);
+  io.Store(1, AllValid(p, c) ? PolarLine(At(p), Geometry(c)) : std::nullopt);
 }
 
 void AngleBisectorStep(StepIo& io) {
   const PointRec& p = io.Point(1);
   const PointRec& q = io.Point(2);
   const PointRec& r = io.Point(3);
-  io.Store(1, AllValid(p, q, r) ? AngleBisectorAt(At(p), At(q), At(r)) : std::nullopt);
+  io.Store(1, AllValid(p, q, r) ? AngleBisector(At(p), At(q), At(r)) : std::nullopt);
 }
 
 // The m-th of n equal parts of the signed angle, as a line from the vertex. n = 0 has no
@@ -121,10 +120,10 @@ void AnglePart(StepIo& io) {
   const NumberRec& part = io.Number(5);
   std::optional<LineGeometry> out;
   if (AllValid(arm, vertex, other, parts, part) && parts.value != 0) {
-    const double angle = SignedAngleAt(At(arm), At(vertex), At(other), io.alerts()).value_or(0);
+    const double angle = MeasureAngleSigned(At(arm), At(vertex), At(other), io.alerts()).value_or(0);
     const std::optional<Vec2> turned =
-        RotationAt(At(arm), At(vertex), part.value * angle / parts.value);
-    if (turned) out = LineThrough(At(vertex), *turned);
+        RotatePoint(At(arm), At(vertex), part.value * angle / parts.value);
+    if (turned) out = LineThrough2Points(At(vertex), *turned);
   }
   io.Store(1, out);
 }

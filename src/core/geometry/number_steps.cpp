@@ -6,7 +6,6 @@
 #include "geometry/proc_table.h"
 #include "geometry/rounding.h"
 #include "geometry/step_io.h"
-#include "geometry/value_primitives.h"
 
 namespace zm {
 
@@ -52,14 +51,15 @@ struct NumberProc {
   Measure measure;
 };
 
+void CopyResult(double value, Measured& result) { result.value = value; }
+
 // A measure, or check 0 and the last value when there is none.
 void Put(Measured& result, const std::optional<double>& value) {
-  if (value) result.value = *value;
-  result.check = value ? kValid : kInvalid;
+  PutResult(result, value ? &*value : nullptr);
 }
 
 std::optional<Vec2> CentreOf(const CircleRec& c) {
-  return AllValid(c) ? CentreAt(Geometry(c)) : std::nullopt;
+  return AllValid(c) ? CentreAsPoint(Geometry(c)) : std::nullopt;
 }
 
 // Distances.
@@ -67,7 +67,7 @@ std::optional<Vec2> CentreOf(const CircleRec& c) {
 void DistanceOfPoints(const Inputs& in, Alerts&, Measured& result) {
   const PointRec& p = in.Point(1);
   const PointRec& q = in.Point(2);
-  Put(result, AllValid(p, q) ? DistanceBetween(At(p), At(q)) : std::nullopt);
+  Put(result, AllValid(p, q) ? DistancePP(At(p), At(q)) : std::nullopt);
 }
 
 void DistanceOfLines(const Inputs& in, Alerts&, Measured& result) {
@@ -84,9 +84,9 @@ void DistanceOfLines(const Inputs& in, Alerts&, Measured& result) {
     result.check = kValid;
     return;
   }
-  const std::optional<LineGeometry> across = PerpendicularThrough(Geometry(a), a.end1);
-  const std::optional<Vec2> foot = across ? Meet(*across, Geometry(b)) : std::nullopt;
-  Put(result, foot ? DistanceBetween(a.end1, *foot) : std::nullopt);
+  const std::optional<LineGeometry> across = PerpendicularLine(Geometry(a), a.end1);
+  const std::optional<Vec2> foot = across ? CrossLL(*across, Geometry(b)) : std::nullopt;
+  Put(result, foot ? DistancePP(a.end1, *foot) : std::nullopt);
 }
 
 void DistanceOfCircles(const Inputs& in, Alerts&, Measured& result) {
@@ -94,7 +94,7 @@ void DistanceOfCircles(const Inputs& in, Alerts&, Measured& result) {
   const CircleRec& b = in.Circle(2);
   const std::optional<Vec2> centreA = CentreOf(a);
   const std::optional<Vec2> centreB = CentreOf(b);
-  Put(result, centreA && centreB ? DistanceBetween(*centreA, *centreB) : std::nullopt);
+  Put(result, centreA && centreB ? DistancePP(*centreA, *centreB) : std::nullopt);
   if (result.check == kInvalid) return;
   // Touching, overlapping and nested circles are 0 apart.
   result.value = std::fmax(result.value - a.radius - b.radius, 0);
@@ -104,7 +104,7 @@ void DistanceOfLineAndCircle(const Inputs& in, Alerts&, Measured& result) {
   const LineRec& l = in.Line(1);
   const CircleRec& c = in.Circle(2);
   const std::optional<Vec2> centre = CentreOf(c);
-  Put(result, centre && AllValid(l) ? DistanceToLine(*centre, Geometry(l)) : std::nullopt);
+  Put(result, centre && AllValid(l) ? DistancePL(*centre, Geometry(l)) : std::nullopt);
   // A line that cuts the circle is a negative distance away.
   if (result.check != kInvalid) result.value -= c.radius;
 }
@@ -112,13 +112,13 @@ void DistanceOfLineAndCircle(const Inputs& in, Alerts&, Measured& result) {
 void DistanceOfPointAndCircle(const Inputs& in, Alerts&, Measured& result) {
   const PointRec& p = in.Point(1);
   const CircleRec& c = in.Circle(2);
-  Put(result, AllValid(p, c) ? DistanceToCircle(At(p), Geometry(c)) : std::nullopt);
+  Put(result, AllValid(p, c) ? DistancePC(At(p), Geometry(c)) : std::nullopt);
 }
 
 void DistanceOfPointAndLine(const Inputs& in, Alerts&, Measured& result) {
   const PointRec& p = in.Point(1);
   const LineRec& l = in.Line(2);
-  Put(result, AllValid(p, l) ? DistanceToLine(At(p), Geometry(l)) : std::nullopt);
+  Put(result, AllValid(p, l) ? DistancePL(At(p), Geometry(l)) : std::nullopt);
 }
 
 // Angles of three points, vertex at the second.
@@ -127,7 +127,7 @@ void SignedAngle(const Inputs& in, Alerts& alerts, Measured& result) {
   const PointRec& p = in.Point(1);
   const PointRec& q = in.Point(2);
   const PointRec& r = in.Point(3);
-  Put(result, AllValid(p, q, r) ? SignedAngleAt(At(p), At(q), At(r), alerts) : std::nullopt);
+  Put(result, AllValid(p, q, r) ? MeasureAngleSigned(At(p), At(q), At(r), alerts) : std::nullopt);
 }
 
 void AngleSize(const Inputs& in, Alerts& alerts, Measured& result) {
@@ -163,9 +163,9 @@ void AreaFromSidesAndAngle(const Inputs& in, Alerts&, Measured& result) {
     result.check = kInvalid;
     return;
   }
-  const std::optional<double> pq = DistanceBetween(At(p), At(q));
-  const std::optional<double> qr = DistanceBetween(At(q), At(r));
-  const std::optional<double> angle = UnsignedAngleAt(At(p), At(q), At(r));
+  const std::optional<double> pq = DistancePP(At(p), At(q));
+  const std::optional<double> qr = DistancePP(At(q), At(r));
+  const std::optional<double> angle = AngleUnsigned(At(p), At(q), At(r));
   if (!pq || !qr || !angle) {
     result.check = kInvalid;
     return;

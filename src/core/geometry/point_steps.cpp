@@ -3,9 +3,7 @@
 
 #include "geometry/evaluators.h"
 #include "geometry/primitives.h"
-#include "geometry/solution_order.h"
 #include "geometry/step_io.h"
-#include "geometry/value_primitives.h"
 
 namespace zm {
 
@@ -35,21 +33,21 @@ void Centroid(StepIo& io) {
 void LinesCrossing(StepIo& io) {
   const LineRec& l1 = io.Line(1);
   const LineRec& l2 = io.Line(2);
-  io.Store(1, AllValid(l1, l2) ? Meet(Geometry(l1), Geometry(l2)) : std::nullopt);
+  io.Store(1, AllValid(l1, l2) ? CrossLL(Geometry(l1), Geometry(l2)) : std::nullopt);
 }
 
 void LineCircleCrossing(StepIo& io) {
   const LineRec& l = io.Line(1);
   const CircleRec& c = io.Circle(2);
-  SolutionOrder order = SolutionOrderOf(io.fig());
-  io.StoreBoth(AllValid(l, c) ? MeetLineCircle(Geometry(l), Geometry(c), order) : std::nullopt);
+  SolutionOrder order = io.Order();
+  io.StoreBoth(AllValid(l, c) ? CrossLC(Geometry(l), Geometry(c), order) : std::nullopt, order);
 }
 
 void CirclesCrossing(StepIo& io) {
   const CircleRec& c1 = io.Circle(1);
   const CircleRec& c2 = io.Circle(2);
-  SolutionOrder order = SolutionOrderOf(io.fig());
-  io.StoreBoth(AllValid(c1, c2) ? MeetCircles(Geometry(c1), Geometry(c2), order) : std::nullopt);
+  SolutionOrder order = io.Order();
+  io.StoreBoth(AllValid(c1, c2) ? CrossCC(Geometry(c1), Geometry(c2), order) : std::nullopt, order);
 }
 
 void Division(StepIo& io) {
@@ -57,21 +55,21 @@ void Division(StepIo& io) {
   const PointRec& q = io.Point(2);
   const NumberRec& m = io.Number(3);
   const NumberRec& n = io.Number(4);
-  io.Store(1, AllValid(p, q, m, n) ? DivisionAt(At(p), At(q), m.value, n.value) : std::nullopt);
+  io.Store(1, AllValid(p, q, m, n) ? DivisionPoint(At(p), At(q), m.value, n.value) : std::nullopt);
 }
 
 void Extension(StepIo& io) {
   const PointRec& p = io.Point(1);
   const PointRec& q = io.Point(2);
   const NumberRec& k = io.Number(3);
-  io.Store(1, AllValid(p, q, k) ? ExtensionAt(At(p), At(q), k.value) : std::nullopt);
+  io.Store(1, AllValid(p, q, k) ? ExtensionPoint(At(p), At(q), k.value) : std::nullopt);
 }
 
 void Rotation(StepIo& io) {
   const PointRec& p = io.Point(1);
   const PointRec& centre = io.Point(2);
   const NumberRec& degrees = io.Number(3);
-  io.Store(1, AllValid(p, centre, degrees) ? RotationAt(At(p), At(centre), degrees.value)
+  io.Store(1, AllValid(p, centre, degrees) ? RotatePoint(At(p), At(centre), degrees.value)
                                            : std::nullopt);
 }
 
@@ -81,8 +79,8 @@ void LineReflection(StepIo& io) {
   const LineRec& l = io.Line(2);
   std::optional<Vec2> at;
   if (AllValid(p, l)) {
-    const std::optional<LineGeometry> toFoot = PerpendicularThrough(Geometry(l), At(p));
-    if (toFoot) at = ReflectionAt(At(p), toFoot->end2);
+    const std::optional<LineGeometry> toFoot = PerpendicularLine(Geometry(l), At(p));
+    if (toFoot) at = PointSymmetry(At(p), toFoot->end2);
   }
   io.Store(1, at);
 }
@@ -90,7 +88,7 @@ void LineReflection(StepIo& io) {
 void PointReflection(StepIo& io) {
   const PointRec& p = io.Point(1);
   const PointRec& centre = io.Point(2);
-  io.Store(1, AllValid(p, centre) ? ReflectionAt(At(p), At(centre)) : std::nullopt);
+  io.Store(1, AllValid(p, centre) ? PointSymmetry(At(p), At(centre)) : std::nullopt);
 }
 
 // The inverse is the foot of the point on its own polar.
@@ -99,8 +97,8 @@ void Inversion(StepIo& io) {
   const CircleRec& c = io.Circle(2);
   std::optional<Vec2> at;
   if (AllValid(p, c)) {
-    const std::optional<LineGeometry> polar = PolarOf(At(p), Geometry(c));
-    if (polar) at = FootAt(*polar, At(p));
+    const std::optional<LineGeometry> polar = PolarLine(At(p), Geometry(c));
+    if (polar) at = FootOnLine(*polar, At(p));
   }
   io.Store(1, at);
 }
@@ -178,12 +176,12 @@ void FromCoordinates(StepIo& io) {
 // Codes that are not listed ("PNEW", "PNEQ", "PBND", ...) change nothing: free and bound points
 // move through dragging and their bindings, and composite codes are expanded into listed ones.
 constexpr StepProc kPointProcs[] = {
-    {PackCode("P1"), CentreOfTriangle<CircumcentreAt>},
-    {PackCode("P2"), CentreOfTriangle<IncentreAt>},
+    {PackCode("P1"), CentreOfTriangle<Circumcentre>},
+    {PackCode("P2"), CentreOfTriangle<Incentre>},
     {PackCode("P3"), Centroid},
-    {PackCode("P4"), CentreOfTriangle<OrthocentreAt>},
-    {PackCode("P5"), CentreOfTriangle<ExcentreAt>},
-    {PackCode("P6"), CentreOfTriangle<NinePointCentreAt>},
+    {PackCode("P4"), CentreOfTriangle<Orthocentre>},
+    {PackCode("P5"), CentreOfTriangle<Excentre>},
+    {PackCode("P6"), CentreOfTriangle<NinePointCentre>},
     {PackCode("PC1"), LinesCrossing},
     {PackCode("PC2"), LineCircleCrossing},
     {PackCode("PC3"), CirclesCrossing},

@@ -1,117 +1,106 @@
 #pragma once
 // Geometric building blocks shared by the step evaluators, picking and dragging.
 //
-// Every primitive takes records by reference and writes its outputs in place. The check flag
-// rule: if any input record has check 0, every output gets check 0 and keeps its coordinates;
-// a degenerate case listed for a primitive does the same; on success the geometric fields are
-// written and the check becomes -1. Angles are radians inside and degrees in NumberRecs.
-// The computations themselves work on plain values (geometry/value_primitives.h); the
-// functions here carry records to and from them.
+// Values in, values out: coordinates, radii and measures in, the result out, or nothing where
+// the primitive fails (one of its degenerate cases, or a result that is not finite, so that no
+// NaN or infinity ever reaches a table). An intermediate result is a few doubles, never a whole
+// record. Angles are radians inside and degrees where a measure is returned. The evaluators
+// pass values only from records that exist and store an empty result as check 0.
 
-#include <cmath>
 #include <cstdint>
+#include <optional>
 
-#include "figure/records.h"
-#include "platform/alerts.h"
+#include "geometry/plane.h"
 
 namespace zm {
 
-// pi as the decimal constant the program has always used, not the full double precision.
-inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kTwoPi = 6.28318530717958;
-inline constexpr double kHalfPi = 1.570796326794895;
-
 // Tolerances.
-inline constexpr double kShortestVector = 0.01;   // shorter vectors cannot be normalised
-inline constexpr double kParallelDet = 0.01;      // |det| below this: lines do not meet
 inline constexpr double kTangency = 0.0001;       // discriminants within this of 0 are 0
 inline constexpr double kSamePosition = 0.001;    // |dx| + |dy| below this: same place
 inline constexpr double kCosineClamp = 0.000001;  // 1 - c^2 below this: c becomes +1
 inline constexpr double kRotationMatch = 0.01;    // AngleSigned: coordinates match
 inline constexpr double kStraightAngle = 0.01;    // AngleSigned: degrees
 
-struct Mat2 {
-  double m11 = 0, m12 = 0, m21 = 0, m22 = 0;
+// The geometric fields of a line that exists.
+struct LineGeometry {
+  Vec2 end1;
+  Vec2 end2;
+  Vec2 direction;
 };
 
-// Vector operations, defined here so that every computation can inline them.
-inline double VecLength(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+// The geometric fields of a circle that exists.
+struct CircleGeometry {
+  Vec2 centre;
+  double radius = 0;
+};
 
-// -1 on success; 0 (v unchanged) when shorter than 0.01.
-inline std::int16_t VecNormalize(Vec2& v) {
-  const double length = VecLength(v);
-  // Written so that a length that is not a number fails as well.
-  if (!(length >= kShortestVector) || !std::isfinite(length)) return kFalse;
-  const double k = 1 / length;
-  v = {k * v.x, k * v.y};
-  return kTrue;
-}
-
-inline double VecDot(Vec2 u, Vec2 v) { return u.x * v.x + u.y * v.y; }
-
-inline double Det2(const Mat2& m) { return m.m11 * m.m22 - m.m21 * m.m12; }
-
-// 0 when |det| < 0.01.
-inline std::int16_t Inverse2(const Mat2& m, Mat2& inverse) {
-  const double det = Det2(m);
-  if (!(std::fabs(det) >= kParallelDet)) return kFalse;
-  inverse = {m.m22 / det, -m.m12 / det, -m.m21 / det, m.m11 / det};
-  return kTrue;
-}
-
-inline Vec2 MulMatVec(const Mat2& m, Vec2 v) {
-  return {m.m11 * v.x + m.m12 * v.y, m.m21 * v.x + m.m22 * v.y};
-}
+// The two solutions of a two-solution intersection, in the order they are stored.
+struct TwoPoints {
+  Vec2 first;
+  Vec2 second;
+};
 
 double ArcCosAngle(double c);  // radians in (-pi/2, pi/2]
 
-// A number record holding a constant, valid value (the fixed ratios of midpoints and the like).
-NumberRec ConstantNumber(double value);
-
 // Points.
-void CentreAsPoint(const CircleRec& c, PointRec& out);
-void DivisionPoint(const PointRec& p, const PointRec& q, const NumberRec& m, const NumberRec& n,
-                   PointRec& out);
-void ExtensionPoint(const PointRec& p, const PointRec& q, const NumberRec& k, PointRec& out);
-void PointSymmetry(const PointRec& p, const PointRec& q, PointRec& out);
-void RotatePoint(const PointRec& p, const PointRec& centre, const NumberRec& degrees, PointRec& out);
-void UnitStepToward(const PointRec& p, const PointRec& q, PointRec& out);
-void Incentre(const PointRec& p, const PointRec& q, const PointRec& r, PointRec& out);
-void Circumcentre(const PointRec& p, const PointRec& q, const PointRec& r, PointRec& out);
-void Excentre(const PointRec& p, const PointRec& q, const PointRec& r, PointRec& out);
-void NinePointCentre(const PointRec& p, const PointRec& q, const PointRec& r, PointRec& out);
+std::optional<Vec2> CentreAsPoint(const CircleGeometry& c);
+std::optional<Vec2> DivisionPoint(Vec2 p, Vec2 q, double m, double n);  // none when m + n = 0
+std::optional<Vec2> ExtensionPoint(Vec2 p, Vec2 q, double k);
+std::optional<Vec2> PointSymmetry(Vec2 p, Vec2 centre);
+std::optional<Vec2> RotatePoint(Vec2 p, Vec2 centre, double degrees);
+std::optional<Vec2> UnitStepToward(Vec2 p, Vec2 q);
+std::optional<Vec2> Incentre(Vec2 p, Vec2 q, Vec2 r);
+std::optional<Vec2> Circumcentre(Vec2 p, Vec2 q, Vec2 r);
+std::optional<Vec2> Excentre(Vec2 p, Vec2 q, Vec2 r);
+std::optional<Vec2> Orthocentre(Vec2 p, Vec2 q, Vec2 r);
+std::optional<Vec2> NinePointCentre(Vec2 p, Vec2 q, Vec2 r);
+using TriangleCentre = std::optional<Vec2> (*)(Vec2 p, Vec2 q, Vec2 r);  // any of the five above
 
 // Lines.
-std::int16_t LineDirection(LineRec& l);
-void LineThrough2Points(const PointRec& p, const PointRec& q, LineRec& out);
-void PerpendicularLine(const LineRec& l, const PointRec& p, LineRec& out);
-void PerpendicularBisector(const LineRec& segment, LineRec& out);
-void AngleBisector(const PointRec& p, const PointRec& q, const PointRec& r, LineRec& out);
-void PolarLine(const PointRec& p, const CircleRec& c, LineRec& out);
+std::optional<LineGeometry> LineThrough2Points(Vec2 p, Vec2 q);
+// From p to its foot on l, turned counterclockwise from l's direction.
+std::optional<LineGeometry> PerpendicularLine(const LineGeometry& l, Vec2 p);
+std::optional<Vec2> FootOnLine(const LineGeometry& l, Vec2 p);  // of the perpendicular through p
+std::optional<LineGeometry> PerpendicularBisector(const LineGeometry& segment);
+std::optional<LineGeometry> AngleBisector(Vec2 p, Vec2 q, Vec2 r);
+std::optional<LineGeometry> PolarLine(Vec2 p, const CircleGeometry& c);
 
-// What KeepSolutionOrder needs of the figure: the recorded positions of the current step's two
-// outputs (from SnapshotPoints) and that step's SwapFlag. Built by SolutionOrderOf (below).
+// Circles: every circle ends in one of these two forms, so its radius always comes from a
+// measure.
+std::optional<CircleGeometry> CircleCentreRadius(Vec2 centre, double radius);  // none if r < 0
+std::optional<CircleGeometry> CircleCentrePoint(Vec2 centre, Vec2 onCircle);
+
+// What keeps the two solutions of one intersection step on the same geometric solution from
+// one recomputation to the next: where the step's two outputs were drawn last and the step's
+// SwapFlag, which KeepSolutionOrder turns. An order whose two places are equal (such as the
+// default one) never turns its flag.
 struct SolutionOrder {
   Vec2 recorded1;
   Vec2 recorded2;
-  std::int16_t* swapFlag = nullptr;
+  std::int16_t swapFlag = kFalse;
 };
 
-// Intersections.
-void CrossLL(const LineRec& l1, const LineRec& l2, PointRec& out);
-void CrossLC(const LineRec& l, const CircleRec& c, PointRec& s1, PointRec& s2, SolutionOrder& order);
-void CrossCC(const CircleRec& c1, const CircleRec& c2, PointRec& s1, PointRec& s2,
-             SolutionOrder& order);
-void KeepSolutionOrder(SolutionOrder& order, PointRec& s1, PointRec& s2);
-bool SamePosition(const PointRec& p, Vec2 position);
+// Intersections. The two-solution ones keep the solution order through KeepSolutionOrder.
+std::optional<Vec2> CrossLL(const LineGeometry& l1, const LineGeometry& l2);
+std::optional<TwoPoints> CrossLC(const LineGeometry& l, const CircleGeometry& c,
+                                 SolutionOrder& order);
+std::optional<TwoPoints> CrossCC(const CircleGeometry& c1, const CircleGeometry& c2,
+                                 SolutionOrder& order);
+void KeepSolutionOrder(SolutionOrder& order, TwoPoints& solutions);
+bool SamePosition(Vec2 a, Vec2 b);  // |dx| + |dy| below kSamePosition
 
 // Measures.
-void DistancePP(const PointRec& p, const PointRec& q, NumberRec& out);
-void DistancePL(const PointRec& p, const LineRec& l, NumberRec& out);
-void DistancePC(const PointRec& p, const CircleRec& c, NumberRec& out);
-void AngleUnsigned(const PointRec& p, const PointRec& q, const PointRec& r, NumberRec& out);
-// Shows "Error in Angle" when neither rotation of arm QP reproduces arm QR.
-void AngleSigned(const PointRec& p, const PointRec& q, const PointRec& r, NumberRec& out,
-                 Alerts& alerts);
+std::optional<double> DistancePP(Vec2 p, Vec2 q);
+std::optional<double> DistancePL(Vec2 p, const LineGeometry& l);
+std::optional<double> DistancePC(Vec2 p, const CircleGeometry& c);
+std::optional<double> AngleUnsigned(Vec2 p, Vec2 q, Vec2 r);
+
+// A signed angle in degrees and whether a turn of arm QP reproduced arm QR. When neither turn
+// does, the angle is the unsigned one negated and the caller reports "Error in Angle".
+struct AngleMeasure {
+  double degrees = 0;
+  bool reproduced = true;
+};
+std::optional<AngleMeasure> AngleSigned(Vec2 p, Vec2 q, Vec2 r);
 
 }  // namespace zm

@@ -2,28 +2,59 @@
 // How a step evaluator reads the inputs of its step and writes the outputs.
 //
 // Only the index of a slot is used: the procedure code decides which table it names. Results
-// are computed as values (geometry/value_primitives.h) and stored through StepIo, so that an
-// output record changes only in its geometric fields and its check state, a failed result keeps
-// its last coordinates, and a result that is not finite (an overflow) never reaches the tables.
+// are computed as values (geometry/primitives.h) and stored through StepIo, so that an output
+// record changes only in its geometric fields and its check state, a failed result keeps its
+// last coordinates, and a result that is not finite (an overflow) never reaches the tables.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "figure/figure.h"
+#include "figure/record_geometry.h"
+#include "geometry/primitives.h"
 #include "geometry/proc_table.h"
-#include "geometry/value_primitives.h"
 #include "platform/alerts.h"
 
 namespace zm {
 
+inline void CopyResult(Vec2 from, PointRec& to) {
+  to.x = from.x;
+  to.y = from.y;
+}
+inline void CopyResult(const LineGeometry& from, LineRec& to) {
+  to.end1 = from.end1;
+  to.end2 = from.end2;
+  to.direction = from.direction;
+}
+inline void CopyResult(const CircleGeometry& from, CircleRec& to) {
+  to.centre = from.centre;
+  to.radius = from.radius;
+}
+
+// The one rule by which a result enters an output: with a result, its fields (CopyResult) and
+// check -1; without one, check 0 and the fields as they were.
+template <class Out, class Value>
+void PutResult(Out& out, const Value* result) {
+  if (result) CopyResult(*result, out);
+  out.check = result ? kValid : kInvalid;
+}
+
+// The solution order of intersection step `step`: the snapshot positions of its first two
+// outputs (where they were drawn last) and its SwapFlag.
+SolutionOrder SolutionOrderOf(const Figure& fig, int step);
+
+// AngleSigned as the steps measure it: "Error in Angle" is shown when no turn reproduced the
+// angle, which is still returned.
+std::optional<double> MeasureAngleSigned(Vec2 p, Vec2 q, Vec2 r, Alerts& alerts);
+
 class StepIo {
  public:
   StepIo(Figure& fig, Alerts& alerts, int step)
-      : fig_(fig), alerts_(alerts), in_(fig.StepIn[step]), out_(fig.StepOut[step]) {}
+      : fig_(fig), alerts_(alerts), step_(step), in_(fig.StepIn[step]), out_(fig.StepOut[step]) {}
 
-  Figure& fig() { return fig_; }
   Alerts& alerts() { return alerts_; }
+  SolutionOrder Order() const { return SolutionOrderOf(fig_, step_); }
 
   // Input records by slot (1 ... 5). An index outside the table reads entry 0, which is invalid.
   const PointRec& Point(int slot) const { return fig_.Points[in_[slot].index]; }
@@ -38,14 +69,16 @@ class StepIo {
   void Store(int slot, const std::optional<LineGeometry>& result);
   void Store(int slot, const std::optional<CircleGeometry>& result);
 
-  // The two solutions of one step into output slots 1 and 2: both, or neither.
-  void StoreBoth(const std::optional<TwoPoints>& solutions);
+  // The two solutions of one step into output slots 1 and 2, both or neither, and the step's
+  // SwapFlag as keeping their order left it.
+  void StoreBoth(const std::optional<TwoPoints>& solutions, const SolutionOrder& order);
   void StoreBoth(const std::optional<LineGeometry>& first,
                  const std::optional<LineGeometry>& second);
 
  private:
   Figure& fig_;
   Alerts& alerts_;
+  int step_;
   const StepSlots& in_;
   const StepSlots& out_;
 };

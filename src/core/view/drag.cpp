@@ -1,12 +1,14 @@
 #include "view/drag.h"
 
+#include <optional>
+
 #include "figure/modes.h"
 #include "figure/recompute.h"
+#include "figure/record_geometry.h"
 #include "geometry/bound_points.h"
 #include "geometry/primitives.h"
-#include "geometry/solution_order.h"
 #include "text/number_text.h"
-#include "text/value_list.h"
+#include "view/value_list.h"
 #include "view/locus.h"
 #include "view/render.h"
 #include "view/snapshot.h"
@@ -16,14 +18,9 @@ namespace zm {
 
 namespace {
 
-constexpr std::int16_t kOnLine = 2;
-constexpr std::int16_t kOnCircle = 3;
-
 constexpr int kBenchmarkRounds = 25;
 constexpr double kSecondsPerDay = 86400;
 constexpr Vec2 kBenchmarkTextAt{10, 8};
-constexpr std::int16_t kBlack = 7;
-constexpr std::int16_t kBackground = 0;
 
 ObjRef MovingRef(const App& app) { return {kPoint, app.MovingPoint}; }
 
@@ -56,56 +53,45 @@ PointRec BeginStep(App& app) {
 }
 
 // Puts the copy at `at` when that is a position; returns whether it did.
-bool MoveCopyTo(PointRec& copy, const PointRec& at) {
-  if (at.check == kInvalid) return false;
-  copy.x = at.x;
-  copy.y = at.y;
+bool MoveCopyTo(PointRec& copy, const std::optional<Vec2>& at) {
+  if (!at) return false;
+  copy.x = at->x;
+  copy.y = at->y;
   return true;
 }
 
 // The foot of the perpendicular from the mouse on the bound line. An invalid line has no foot:
 // the point stays where it was.
-bool PlaceOnBoundLine(App& app, PointRec& copy, const PointRec& mouse) {
+bool PlaceOnBoundLine(App& app, PointRec& copy, Vec2 mouse) {
   const LineRec& host = app.fig.Lines[copy.bindingIndex];
-  LineRec perpendicular;
-  PerpendicularLine(host, mouse, perpendicular);
-  PointRec foot;
-  CrossLL(host, perpendicular, foot);
-  return MoveCopyTo(copy, foot);
+  return MoveCopyTo(copy, AllValid(host) ? FootOnLine(Geometry(host), mouse) : std::nullopt);
 }
 
 // The point of the bound circle nearer to the mouse, on the line through the centre and the
 // mouse. With the mouse within 0.01 of the centre that line has no direction: the point keeps
 // its previous position and parameter.
-bool PlaceOnBoundCircle(App& app, PointRec& copy, const PointRec& mouse) {
-  Figure& fig = app.fig;
-  const CircleRec& host = fig.Circles[copy.bindingIndex];
-  PointRec centre;
-  CentreAsPoint(host, centre);
-  LineRec radial;
-  LineThrough2Points(centre, mouse, radial);
-  // The nearer intersection does not depend on the order of the two, so the order-keeping step
-  // runs on a flag of its own: the step evaluated last keeps its SwapFlag untouched.
-  SolutionOrder order = SolutionOrderOf(fig);
-  std::int16_t swapFlag = *order.swapFlag;
-  order.swapFlag = &swapFlag;
-  PointRec s1, s2;
-  CrossLC(radial, host, s1, s2, order);
-  NumberRec d1, d2;
-  DistancePP(s1, mouse, d1);
-  DistancePP(s2, mouse, d2);
+bool PlaceOnBoundCircle(App& app, PointRec& copy, Vec2 mouse) {
+  const CircleRec& host = app.fig.Circles[copy.bindingIndex];
+  if (!AllValid(host)) return false;
+  const std::optional<Vec2> centre = CentreAsPoint(Geometry(host));
+  const std::optional<LineGeometry> radial =
+      centre ? LineThrough2Points(*centre, mouse) : std::nullopt;
+  // The nearer intersection does not depend on the order of the two, so no step's order is
+  // kept: a default order never turns.
+  SolutionOrder order;
+  const std::optional<TwoPoints> s = radial ? CrossLC(*radial, Geometry(host), order) : std::nullopt;
+  if (!s) return false;
+  const double d1 = DistancePP(s->first, mouse).value_or(0);
+  const double d2 = DistancePP(s->second, mouse).value_or(0);
   // Equally near (never the case on a line through the centre): the second one.
-  return MoveCopyTo(copy, d1.value < d2.value ? s1 : s2);
+  return MoveCopyTo(copy, d1 < d2 ? s->first : s->second);
 }
 
 void PlaceMovingPoint(App& app, PointRec& copy, double x, double y) {
-  PointRec mouse;
-  mouse.x = x;
-  mouse.y = y;
-  mouse.check = kValid;
+  const Vec2 mouse{x, y};
   bool placed = false;
   switch (copy.bindingKind) {
-    case 0:
+    case kFree:
       MoveCopyTo(copy, mouse);
       return;
     case kOnLine:
@@ -122,7 +108,7 @@ void PlaceMovingPoint(App& app, PointRec& copy, double x, double y) {
 
 void NudgeMovingPoint(App& app, PointRec& copy, int key) {
   const double s = app.KeyStep * app.dp;
-  if (copy.bindingKind == 0) {
+  if (copy.bindingKind == kFree) {
     switch (key) {
       case kKeyUp: copy.y += s; break;
       case kKeyDown: copy.y -= s; break;
@@ -187,7 +173,7 @@ void UpdateAfterMove(App& app) {
 
 void DrawMovingMarks(App& app) {
   for (int i = 1; i <= app.fig.ObjCount[kPoint]; ++i)
-    if (app.fig.Points[i].kind >= 10) DrawObject(app, {kPoint, static_cast<std::int16_t>(i)}, kDrawLocus);
+    if (app.fig.Points[i].kind >= kMovingMarks) DrawObject(app, {kPoint, static_cast<std::int16_t>(i)}, kDrawLocus);
 }
 
 double Benchmark(App& app) {

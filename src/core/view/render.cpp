@@ -7,7 +7,7 @@
 
 #include "figure/modes.h"
 #include "figure/recompute.h"
-#include "text/value_list.h"
+#include "view/value_list.h"
 #include "view/locus.h"
 #include "view/snapshot.h"
 #include "view/viewport.h"
@@ -18,7 +18,7 @@ namespace zm {
 namespace {
 
 // Screen colours of the colour codes: the 16-colour palette with black and light grey
-// exchanged, so that the default code 7 is black and code 0 the background.
+// exchanged, so that the default code kBlack is black and code kBackground the background.
 constexpr std::array<Rgb, kColourCodes> kPalette = {{{192, 192, 192},
                                            {0, 0, 128},
                                            {0, 128, 0},
@@ -36,8 +36,6 @@ constexpr std::array<Rgb, kColourCodes> kPalette = {{{192, 192, 192},
                                            {255, 255, 0},
                                            {255, 255, 255}}};
 
-constexpr std::int16_t kBlack = 7;
-
 // Coordinates beyond which points are not drawn and the largest radius drawn.
 constexpr double kDrawLimit = 1000;
 
@@ -46,11 +44,11 @@ constexpr double kMarkPixels = 5;
 
 Pen SolidPen(const App& app) { return Pen{app.penWidth, LineStyle::kSolid}; }
 
-// The pixel marks 10 ... 17 choose their colour code from the kind and the point's colour.
+// The pixel marks choose their colour code from the kind and the point's colour.
 std::int16_t PixelMarkCode(const PointRec& p) {
   std::int16_t c = 0;
   if (p.colour == 0) c = 1;
-  if (p.kind - 10 == c) ++c;
+  if (p.kind - kPixelMark == c) ++c;
   return c;
 }
 
@@ -80,21 +78,22 @@ void DrawMark(App& app, const PointRec& p) {
       line({x + a, y - a}, {x - a, y - a}, c);
       return;
     }
-    case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+    case kPixelMark: case kPixelMark + 1: case kPixelMark + 2: case kPixelMark + 3:
+    case kPixelMark + 4: case kPixelMark + 5: case kPixelMark + 6: case kLastPixelMark:
       DrawWorldPixel(app, {x, y}, ColorOf(PixelMarkCode(p)));
       return;
-    case 20: {
+    case kDoubleRingMark: {
       const Rgb c = colour();
       circle(a / 2, c);
       circle(a, c);
       return;
     }
-    case 21: circle(a / 2, colour()); return;
-    case 22:
-    case 23: {
+    case kSmallRingMark: circle(a / 2, colour()); return;
+    case kCrossedRingMark:
+    case kBarredRingMark: {
       const Rgb c = colour();
       circle(a, c);
-      if (p.kind == 22) line({x, y + a}, {x, y - a}, c);
+      if (p.kind == kCrossedRingMark) line({x, y + a}, {x, y - a}, c);
       line({x + a, y}, {x - a, y}, c);
       return;
     }
@@ -123,7 +122,7 @@ bool InsideView(const App& app, double x, double y) {
 
 void Redraw(App& app) {
   Figure& fig = app.fig;
-  app.surface.Clear(ColorOf(0));
+  app.surface.Clear(ColorOf(kBackground));
   if (app.AxisSW != kFalse) axis(app);
   RecomputeFromScratch(fig, app.shell);
   TakeSnapshot(fig);
@@ -143,8 +142,8 @@ void DrawFigure(App& app) {
   const Figure& fig = app.fig;
   for (std::int16_t i = 1; i <= fig.ObjCount[kPoint]; ++i) {
     const PointRec& p = fig.Points[i];
-    // Points of kind 10 and above are the drag's own marks, drawn by it.
-    if (p.kind >= 10 || p.colour == 0) continue;
+    // The marks of a deformation are drawn by the drag itself.
+    if (p.kind >= kMovingMarks || p.colour == 0) continue;
     DrawObject(app, {kPoint, i}, kDrawOwn);
   }
   for (std::int16_t i = 1; i <= fig.ObjCount[kLine]; ++i)
@@ -196,14 +195,14 @@ void DrawLine(App& app, const LineRec& l) {
   Vec2 from = l.end1;
   Vec2 to = l.end2;
   switch (l.kind) {
-    case 0: {
+    case kWholeLine: {
       from = along(l.end1, -1);
       to = along(l.end1, 1);
       break;
     }
-    case 1: break;
-    case 2: to = along(l.end1, 1); break;
-    case 3: {
+    case kSegment: break;
+    case kHalfLine: to = along(l.end1, 1); break;
+    case kHalfLineFromEnd2: {
       from = l.end2;
       to = along(l.end2, -1);
       break;

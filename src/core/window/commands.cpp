@@ -16,7 +16,6 @@ namespace zm {
 
 namespace {
 
-constexpr std::int16_t kBackgroundColour = 0;
 constexpr std::int16_t kDragOfferColour = 7;  // black circles around the points that can be moved
 
 // The path a file dialog returned, or nothing when it was cancelled or only blanks were given.
@@ -58,7 +57,7 @@ void mnuNew_Click(App& app) {
 }
 
 void StartNewFigure(App& app) {
-  app.surface.Clear(ColorOf(kBackgroundColour));
+  app.surface.Clear(ColorOf(kBackground));
   NewFigure(app.fig, kStandardCapacity);
   StartFreePoint(app);
 }

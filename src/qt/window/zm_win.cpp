@@ -239,8 +239,7 @@ void ZMwin::ShowReport(std::string_view text) {
 }
 
 std::string ZMwin::EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) {
-  const QByteArray bytes = PictureBytes(format, size, draw);
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+  return EncodedPicture(format, size, draw);
 }
 
 void ZMwin::CopyPicture(PixelSize size, const DrawPicture& draw) {

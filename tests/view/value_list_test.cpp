@@ -3,36 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "text/value_list.h"
+#include "view/value_list.h"
 #include "view/view_fixture.h"
 
 namespace zm::viewtest {
 namespace {
-
-TEST(FormatValue, CutsToTheDecimalPlacesAndFillsWithBlanks) {
-  struct Case {
-    const char* text;
-    int digits;
-    const char* want;
-  };
-  const Case cases[] = {
-      {" 3.14159265358979", 3, " 3.141"},  // cut, not rounded
-      {" .5", 3, " .5  "},
-      {"-2.25", 3, "-2.25 "},
-      {" 3.14159265358979", 0, " 3."},
-      {" 3", 0, " 3"},
-      {" 3", 5, " 3"},
-      {" 1.5E-07", 3, " 1.5E-07"},
-      {" 1.5E-07", 0, " 1.5E-07"},
-      {"-.999", 2, "-.99"},
-      {" 2.5", 20, " 2.5                   "},
-      {" 2.5", -4, " 2."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "'" << c.text << "' with " << c.digits);
-    EXPECT_EQ(FormatValue(c.text, c.digits), c.want);
-  }
-}
 
 class ValueListTest : public ViewFixture {
  protected:

@@ -1,9 +1,10 @@
-#include "text/value_list.h"
+#include "view/value_list.h"
 
 #include <algorithm>
 
 #include "figure/fixed_text.h"
 #include "text/number_text.h"
+#include "text/value_text.h"
 #include "view/render.h"
 #include "view/viewport.h"
 
@@ -18,9 +19,6 @@ constexpr std::int16_t kHiddenParameter = 7;
 // The list's rows sit this many pixels above the bottom edge, at 1.2 times the font size apart.
 constexpr double kBasePixels = 41;
 constexpr double kRowPitchPerPoint = 1.2;
-
-constexpr std::int16_t kForeground = 7;   // black
-constexpr std::int16_t kBackground = 0;   // light grey
 
 bool Listed(const NumberRec& n) {
   return n.independenceFlag != kIndependent && n.independenceFlag != kHiddenParameter;
@@ -43,7 +41,7 @@ void AppendFittedName(RowText& out, const FixedText<N>& name, int width) {
 
 void AppendValue(RowText& out, double value, int digits) {
   ValueChars shown;
-  AppendFormattedValue(shown, NumberTextChars(value).View(), digits);
+  FormatValue(shown, NumberTextChars(value).View(), digits);
   out.Append(shown.View());
 }
 
@@ -62,7 +60,7 @@ void DrawValueList(App& app) {
 
   const double pitch = kRowPitchPerPoint * app.fontSize * app.dp;
   const double base = kBasePixels * app.dp - app.MaxOfY;
-  const Rgb foreground = ColorOf(kForeground);
+  const Rgb foreground = ColorOf(kBlack);
   const Rgb background = ColorOf(kBackground);
   int row = 0;
   for (int i = 1; i <= count; ++i) {
@@ -88,26 +86,6 @@ void DrawValueList(App& app) {
     AppendValue(now, number.value, app.ValueDigits);
     app.surface.Text(at, now.View(), foreground, app.fontSize);
   }
-}
-
-void AppendFormattedValue(ValueChars& out, std::string_view numberText, int digits) {
-  const std::size_t point = numberText.find('.');
-  if (numberText.find('E') != std::string_view::npos || point == std::string_view::npos) {
-    out.Append(numberText);
-    return;
-  }
-  // Cut, never rounded; missing digits show as blanks.
-  const std::string_view fraction = numberText.substr(point + 1);
-  const std::size_t shown = std::min(fraction.size(), static_cast<std::size_t>(std::max(digits, 0)));
-  out.Append(numberText.substr(0, point + 1));
-  out.Append(fraction.substr(0, shown));
-  out.Append(static_cast<std::size_t>(std::max(digits, 0)) - shown, ' ');
-}
-
-std::string FormatValue(std::string_view numberText, int digits) {
-  ValueChars out;
-  AppendFormattedValue(out, numberText, digits);
-  return std::string(out.View());
 }
 
 }  // namespace zm
