@@ -7,34 +7,20 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "bench_figure.h"
 #include "cli/null_surface.h"
 #include "cli/scripted_shell.h"
-#include "figure/modes.h"
 #include "platform_posix/posix_file_system.h"
 #include "qt/gui_session.h"
 #include "qt/raster_surface.h"
 #include "view/drag.h"
-#include "view/render.h"
-#include "view/viewport.h"
-#include "window/file_commands.h"
 
 namespace {
 
-const char* const kBenchFigure = ZM_SOURCE_DIR "/tests/fixtures/bench60.txt";
-constexpr zm::PixelSize kWindow{640, 480};
-constexpr int kStepsPerIteration = 100;
+using zm::benchfigure::kWindow;
+using zm::benchfigure::LoadAndRedraw;
 
-// Start-up on the surface, the figure loaded and drawn once, as after "例の読み込み".
-bool LoadAndRedraw(zm::App& app, benchmark::State& state) {
-  zm::SetScreen(app);
-  zm::PushMode(app, zm::kModeStandard);
-  if (zm::LoadFigure(app, kBenchFigure) != zm::FileStatus::kDone) {
-    state.SkipWithError("cannot load the benchmark figure");
-    return false;
-  }
-  zm::Redraw(app);
-  return true;
-}
+constexpr int kStepsPerIteration = 100;
 
 // Up, right, down, left, 25 times: point A ends where it started.
 void HundredKeySteps(zm::App& app) {

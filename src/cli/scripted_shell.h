@@ -37,6 +37,7 @@ class ScriptedShell : public Shell {
   void ShowDialog(Dialog dialog) override;
   void HideDialog(Dialog dialog) override;
   void ShowReport(std::string_view text) override;
+  std::optional<std::string> SystemInfo() override { return std::nullopt; }
   void Quit() override { quit_ = true; }
   // Pictures are encoded by the encoder given (zomeda-cli gives Qt's), and by none gives nothing;
   // a copy is logged as "clipboard: W x H".

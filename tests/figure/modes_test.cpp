@@ -51,10 +51,13 @@ TEST_F(ModesTest, PushAndPopShowTheModeBelow) {
   EXPECT_EQ(app.ModeStack[2], 0);
 }
 
-TEST_F(ModesTest, AFullStackRefusesThePushWithABeep) {
+TEST_F(ModesTest, AFullStackRefusesThePushWithABeepAndAMessage) {
   for (int i = 0; i < 200; ++i) PushMode(app, kModeDeform);
   EXPECT_EQ(app.ModeTop, kModeStackEntries - 1);
-  EXPECT_EQ(shell.Log().size(), 200u - (kModeStackEntries - 2));
+  const std::size_t refused = 200u - (kModeStackEntries - 2);
+  ASSERT_EQ(shell.Log().size(), 2 * refused) << "each refused push beeps and tells why";
+  EXPECT_EQ(shell.Log()[0], "beep");
+  EXPECT_EQ(shell.Log()[1].rfind("message: ", 0), 0u);
 }
 
 TEST_F(ModesTest, StatusFollowsTheSettingsAndTheFileName) {

@@ -325,7 +325,8 @@ TEST_F(FigureFileTest, SetsTheSwapFlagOfEveryRevLine) {
 }
 
 // The older layout has no independence-flag line after each number; the current pass runs
-// out of place and the older pass reads the file.
+// out of place, which beeps as every failure of the reader does, and the older pass reads the
+// file without a message.
 TEST_F(FigureFileTest, ReadsTheOlderLayoutWithoutIndependenceFlags) {
   struct Case {
     const char* what;
@@ -339,8 +340,9 @@ TEST_F(FigureFileTest, ReadsTheOlderLayoutWithoutIndependenceFlags) {
     const int count = static_cast<int>(c.numbers.size());
     const auto lines = std::vector<std::string>{"0"} + Counts(count, 2, 0, 0) + c.numbers +
                        PointLines("-4,-3", "A") + PointLines("5,-2", "B");
+    shell.ClearLog();
     ASSERT_EQ(LoadLines(lines), FileStatus::kDone);
-    EXPECT_TRUE(shell.Log().empty());
+    EXPECT_EQ(shell.Log(), std::vector<std::string>{"beep"});
     EXPECT_EQ(fig.ObjCount[kNumber], count);
     EXPECT_EQ(fig.Numbers[1].value, 30);
     EXPECT_EQ(fig.Numbers[count].check, kValid);

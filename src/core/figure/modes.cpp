@@ -20,6 +20,9 @@ constexpr std::array<std::string_view, 29> kModeNames = {
 
 constexpr std::string_view kUnnamedMode = "________";
 
+constexpr std::string_view kModeStackFull =
+    "操作が重なりすぎたので,これ以上始められません。Escキーで戻ってから操作してください。";
+
 // Index just past the last separator of the path; 0 when it has none. "/" separates too, since
 // paths on this platform use it.
 std::size_t FileNameStart(std::string_view path) {
@@ -37,6 +40,7 @@ void PushMode(App& app, std::int16_t mode) {
   // The stack is never enlarged: a push beyond it is refused rather than written past its end.
   if (app.ModeTop + 1 >= kModeStackEntries) {
     app.shell.Beep();
+    app.shell.MessageBox(kModeStackFull);
     return;
   }
   ++app.ModeTop;

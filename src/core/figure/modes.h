@@ -21,7 +21,7 @@ inline constexpr std::int16_t kModeComputing = 16;
 inline constexpr std::int16_t kModeConstruct = 17;
 inline constexpr std::int16_t kModePlacePoint = 28;
 
-// PushMode(-1) pops. A push beyond the stack's 100 entries is refused with a beep.
+// PushMode(-1) pops. A push beyond the stack's 100 entries is refused with a beep and a message.
 void PushMode(App& app, std::int16_t mode);
 void PopMode(App& app);
 std::int16_t CurrentMode(const App& app);

@@ -48,6 +48,9 @@ class Shell : public Alerts {
   // Shows a modeless dialog, or shows it again after its state changed; returns at once.
   virtual void ShowDialog(Dialog dialog) = 0;
   virtual void HideDialog(Dialog dialog) = 0;
+  // What the system is, for the version box's "システム情報" (operating system, kernel, window
+  // system library); nothing when it cannot be told.
+  virtual std::optional<std::string> SystemInfo() = 0;
   // The report window "作図データの分析" with the text (CR LF line ends).
   virtual void ShowReport(std::string_view text) = 0;
   // A picture of the client area for the user: the shell makes an antialiased surface of the

@@ -32,16 +32,18 @@ int LineOfOffset(std::string_view bytes, std::size_t offset) {
   return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + offset, '\n'));
 }
 
-// Reads the text in the current layout, and in the older one when that fails. When both fail,
-// the layout that got further into the file is the one it was meant to be, so its reason is told.
-std::optional<ReadFailure> ParseEitherLayout(std::string_view text, Figure& fig) {
+// Reads the text in the current layout, and in the older one when that fails (`older` is then
+// set). When both fail, the layout that got further into the file is the one it was meant to be,
+// so its reason is told.
+std::optional<ReadFailure> ParseEitherLayout(std::string_view text, Figure& fig, bool& older) {
   auto current = ReadFigureText(text, fig, FileLayout::kCurrent);
   if (!current) return std::nullopt;
+  older = true;
   // The older pass starts again from an empty figure: nothing read from misaligned lines stays.
   NewFigure(fig, kStandardCapacity);
-  auto older = ReadFigureText(text, fig, FileLayout::kOlder);
-  if (!older) return std::nullopt;
-  return older->offset > current->offset ? older : current;
+  auto second = ReadFigureText(text, fig, FileLayout::kOlder);
+  if (!second) return std::nullopt;
+  return second->offset > current->offset ? second : current;
 }
 
 bool OutsidePalette(std::int16_t code) { return code < 0 || code >= kColourCodes; }
@@ -64,7 +66,8 @@ std::optional<std::int16_t> ColourOutsidePalette(const Figure& fig) {
 
 struct LoadOutcome {
   FileStatus status = FileStatus::kDone;
-  std::string reason;  // for kRefused
+  std::string reason;        // for kRefused
+  bool olderLayout = false;  // the first pass failed and the older layout was tried
 };
 
 LoadOutcome Refused(std::string reason) { return {FileStatus::kRefused, std::move(reason)}; }
@@ -78,9 +81,10 @@ LoadOutcome Load(Figure& fig, FileSystem& files, const std::string& path) {
   const auto text = DecodeSjis(bytes, &badOffset);
   if (!text)
     return Refused(AtLine(LineOfOffset(bytes, badOffset), "Shift-JISとして読めない文字があります。"));
-  if (const auto failure = ParseEitherLayout(*text, fig))
+  bool older = false;
+  if (const auto failure = ParseEitherLayout(*text, fig, older))
     return Refused(AtLine(failure->line, failure->reason));
-  return {};
+  return {FileStatus::kDone, {}, older};
 }
 
 }  // namespace
@@ -101,6 +105,9 @@ FileStatus WriteFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const
 FileStatus ReadFigureFile(Figure& fig, Alerts& alerts, FileSystem& files, const std::string& path) {
   NewFigure(fig, kStandardCapacity);
   const LoadOutcome outcome = Load(fig, files, path);
+  // The failed first pass of a file in the older layout is a failure of the reader: it beeps
+  // before the second pass reads the file.
+  if (outcome.olderLayout) alerts.Beep();
   if (outcome.status == FileStatus::kDone) {
     RebuildLabels(fig);
     if (const auto code = ColourOutsidePalette(fig)) alerts.MessageBox(ColourOutsidePaletteText(*code));

@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kDescription =
     "作図した図形を,作図の手順を保ったまま変形して調べる平面幾何の作図ツールです。";
 
-// There is no system information program to start on this platform.
+// Shown when the shell cannot tell what the system is.
 constexpr std::string_view kNoSystemInfo = "現時点ではｼｽﾃﾑ情報を使用できません";
 
 }  // namespace
@@ -32,7 +32,10 @@ void cmdOK_Click(App& app) {
   app.shell.HideDialog(Dialog::kAbout);
 }
 
-void Command1_Click(App& app) { app.shell.MessageBox(kNoSystemInfo); }
+void Command1_Click(App& app) {
+  const std::optional<std::string> info = app.shell.SystemInfo();
+  app.shell.MessageBox(info ? *info : std::string(kNoSystemInfo));
+}
 
 }  // namespace ZMfrmAbout
 

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTime>
 
 #include "qt/picture_file.h"
@@ -246,6 +247,13 @@ void ZMwin::CopyPicture(PixelSize size, const DrawPicture& draw) {
   RasterSurface picture(size, Smoothing::kAntialiased);
   draw(picture);
   QGuiApplication::clipboard()->setImage(picture.Image().copy());
+}
+
+std::optional<std::string> ZMwin::SystemInfo() {
+  const QString text = QString::fromUtf8("オペレーティングシステム: %1\nカーネル: %2 %3\nQt: %4")
+                           .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
+                                QSysInfo::kernelVersion(), QString::fromLatin1(qVersion()));
+  return Utf8(text);
 }
 
 void ZMwin::Quit() { quitting_ = true; }

@@ -52,6 +52,7 @@ class ZMwin : public QMainWindow, public Shell {
   void ShowDialog(Dialog dialog) override;
   void HideDialog(Dialog dialog) override;
   void ShowReport(std::string_view text) override;
+  std::optional<std::string> SystemInfo() override;
   std::string EncodePicture(PictureFormat format, PixelSize size, const DrawPicture& draw) override;
   void CopyPicture(PixelSize size, const DrawPicture& draw) override;
   void Quit() override;
