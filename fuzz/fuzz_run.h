@@ -1,0 +1,45 @@
+#pragma once
+// One run of the program for a fuzz target: the window's logic started headless on the scripted
+// shell, a surface that draws nothing and files in memory, and the properties every target
+// checks. A broken property is told on stderr and ends the process, which libFuzzer records as
+// a finding.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/null_surface.h"
+#include "cli/scripted_shell.h"
+#include "figure/app.h"
+#include "memory_file_system.h"
+
+namespace zm::fuzz {
+
+// The path under which a target's input file and every saved figure are kept.
+inline constexpr std::string_view kFigurePath = "/figure.txt";
+
+struct Run {
+  Run();  // started as the platform starts the window: load, then the first resize
+
+  ScriptedShell shell;
+  NullSurface surface;
+  MemoryFileSystem files;
+  App app{shell, surface, files};
+};
+
+// Tells what broke and aborts.
+[[noreturn]] void Fail(std::string_view what, std::string_view detail = {});
+
+// Loads `bytes` as a construction file; whether the loader took it.
+bool LoadBytes(Run& run, std::string_view bytes);
+
+// What is wrong with the run's bookkeeping (mode stack, step list, counts, picking state);
+// nothing when it is consistent.
+std::optional<std::string> Inconsistency(const App& app);
+void CheckConsistent(const App& app);
+
+// The figure as a full redraw leaves it is saved and loaded into a fresh run; both reports must
+// be the same.
+void CheckRoundTrip(App& app);
+
+}  // namespace zm::fuzz
