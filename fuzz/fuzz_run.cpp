@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "figure/modes.h"
+#include "cli/run_consistency.h"
 #include "text/report.h"
 #include "view/render.h"
 #include "window/file_commands.h"
@@ -14,52 +14,6 @@ namespace zm::fuzz {
 namespace {
 
 const std::string kPath(kFigurePath);
-
-bool ExistingObject(const Figure& fig, ObjRef ref) {
-  return ref.kind >= kNumber && ref.kind <= kCircle && ref.index >= 1 &&
-         ref.index <= fig.ObjCount[ref.kind];
-}
-
-std::optional<std::string> ModeStackFault(const App& app) {
-  if (app.ModeTop < 0 || app.ModeTop >= kModeStackEntries) return "mode top out of the stack";
-  if (app.ModeStack[0] != kModeStandard) return "entry 0 of the mode stack is not the standard mode";
-  for (int i = 0; i <= app.ModeTop; ++i) {
-    const std::int16_t mode = app.ModeStack[static_cast<std::size_t>(i)];
-    // Computing, loading and saving last for one event only.
-    if (mode == kModeComputing || mode == kModeLoading || mode == kModeSaving)
-      return "mode " + std::to_string(mode) + " left on the stack after an event";
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> StepListFault(const Figure& fig) {
-  for (int k = kNumber; k <= kCircle; ++k)
-    if (fig.ObjCount[k] < 0 || fig.ObjCount[k] > fig.capacity) return "object count out of the table";
-  if (fig.StepCount < 0 || fig.StepCount > fig.StepCapacity()) return "step count out of the table";
-  for (int n = 1; n <= fig.StepCount; ++n) {
-    if (StepCodeText(fig, n).empty()) return "step " + std::to_string(n) + " has no code";
-    for (int s = 1; s <= kSlots; ++s) {
-      const ObjRef out = fig.StepOut[n][s];
-      if (!out.IsNull() && !ExistingObject(fig, out))
-        return "step " + std::to_string(n) + " outputs to a missing object";
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> PickingFault(const App& app) {
-  const PickState& pick = app.pick;
-  if (pick.PickCount < 0 || pick.PickCount >= kPickListEntries) return "pick count out of the list";
-  if (pick.PickPos < 0 || pick.PickPos > pick.PickCount) return "pick position out of the list";
-  for (int i = 1; i <= pick.PickCount; ++i)
-    if (!ExistingObject(app.fig, pick.PickList[static_cast<std::size_t>(i)]))
-      return "a candidate names a missing object";
-  if (pick.PickCurrent.index != 0 && !ExistingObject(app.fig, pick.PickCurrent))
-    return "the candidate on offer is missing";
-  const ObjRef placing = app.construction.PlacingPoint;
-  if (!placing.IsNull() && !ExistingObject(app.fig, placing)) return "the point being placed is missing";
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -77,12 +31,6 @@ void Fail(std::string_view what, std::string_view detail) {
 bool LoadBytes(Run& run, std::string_view bytes) {
   run.files.Put(kPath, bytes);
   return LoadFigure(run.app, kPath) == FileStatus::kDone;
-}
-
-std::optional<std::string> Inconsistency(const App& app) {
-  if (auto fault = ModeStackFault(app)) return fault;
-  if (auto fault = StepListFault(app.fig)) return fault;
-  return PickingFault(app);
 }
 
 void CheckConsistent(const App& app) {

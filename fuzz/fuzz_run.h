@@ -33,9 +33,7 @@ struct Run {
 // Loads `bytes` as a construction file; whether the loader took it.
 bool LoadBytes(Run& run, std::string_view bytes);
 
-// What is wrong with the run's bookkeeping (mode stack, step list, counts, picking state);
-// nothing when it is consistent.
-std::optional<std::string> Inconsistency(const App& app);
+// Fails when the run's bookkeeping is inconsistent (cli/run_consistency.h).
 void CheckConsistent(const App& app);
 
 // The figure as a full redraw leaves it is saved and loaded into a fresh run; both reports must
