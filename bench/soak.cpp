@@ -8,6 +8,7 @@
 //   zm_soak [DRAG_STEPS [CYCLES]]     (default 100000 and 10000)
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,11 +63,14 @@ bool Consistent(const App& app, const char* where, long n) {
   return !fault;
 }
 
-int TablesFull(const App& app) {
-  int full = 0;
-  for (std::int16_t kind : {kPoint, kLine, kCircle})
-    full += app.fig.loci.LocusCount[kind] >= kMaxLocusRecords;
-  return full;
+// The tables stop growing once every kind that records has reached its limit.
+bool TablesSettled(const App& app, std::array<std::int16_t, kObjCountEntries>& lastCounts) {
+  const auto& counts = app.fig.loci.LocusCount;
+  const bool anyFull = std::any_of(counts.begin(), counts.end(),
+                                   [](std::int16_t c) { return c >= kMaxLocusRecords; });
+  const bool settled = anyFull && counts == lastCounts;
+  lastCounts = counts;
+  return settled;
 }
 
 // Every object leaves a trace in a colour of its own.
@@ -100,6 +104,7 @@ bool DragSoak(long steps) {
   bool ok = true;
   std::vector<double> windowUs;  // per step, in windows after the tables filled
   long fullAt = -1, kibAtFull = 0;
+  std::array<std::int16_t, kObjCountEntries> lastCounts{};
   constexpr int kKeys[] = {kKeyUp, kKeyRight, kKeyDown, kKeyLeft};
   auto start = std::chrono::steady_clock::now();
   for (long n = 1; n <= steps && ok; ++n) {
@@ -109,7 +114,7 @@ bool DragSoak(long steps) {
     const auto now = std::chrono::steady_clock::now();
     const double us = std::chrono::duration<double, std::micro>(now - start).count() / kWindowSteps;
     start = now;
-    if (fullAt < 0 && TablesFull(app) > 0) {
+    if (fullAt < 0 && TablesSettled(app, lastCounts)) {
       fullAt = n;
       kibAtFull = ResidentKiB();
     } else if (fullAt >= 0) {
@@ -123,7 +128,7 @@ bool DragSoak(long steps) {
   DeformKeys(app, kKeyEscape);
   const long told = std::count(shell.Log().begin(), shell.Log().end(),
                                "message: " + std::string(kLocusFullMessage));
-  std::printf("drag: trace tables full after %ld steps; told %ld time(s)\n", fullAt, told);
+  std::printf("drag: trace tables full and settled after %ld steps; told %ld time(s)\n", fullAt, told);
   ok = ok && told == 1;
   if (windowUs.size() >= 2 * kComparedWindows) {
     const int k = kComparedWindows;

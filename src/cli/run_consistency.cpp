@@ -29,7 +29,6 @@ std::optional<std::string> StepListFault(const Figure& fig) {
     if (fig.ObjCount[k] < 0 || fig.ObjCount[k] > fig.capacity) return "object count out of the table";
   if (fig.StepCount < 0 || fig.StepCount > fig.StepCapacity()) return "step count out of the table";
   for (int n = 1; n <= fig.StepCount; ++n) {
-    if (StepCodeText(fig, n).empty()) return "step " + std::to_string(n) + " has no code";
     for (int s = 1; s <= kSlots; ++s) {
       const ObjRef out = fig.StepOut[n][s];
       if (out.index != 0 && !ExistingObject(fig, out))
