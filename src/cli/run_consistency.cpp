@@ -38,17 +38,23 @@ std::optional<std::string> StepListFault(const Figure& fig) {
   return std::nullopt;
 }
 
+// The candidates are those of the picking on top of the mode stack; another picking fills the
+// list afresh, so outside a picking the list is not looked at.
 std::optional<std::string> PickingFault(const App& app) {
   const PickState& pick = app.pick;
   if (pick.PickCount < 0 || pick.PickCount >= kPickListEntries) return "pick count out of the list";
   if (pick.PickPos < 0 || pick.PickPos > pick.PickCount) return "pick position out of the list";
-  for (int i = 1; i <= pick.PickCount; ++i)
-    if (!ExistingObject(app.fig, pick.PickList[static_cast<std::size_t>(i)]))
-      return "a candidate names a missing object";
-  if (pick.PickCurrent.index != 0 && !ExistingObject(app.fig, pick.PickCurrent))
-    return "the candidate on offer is missing";
+  const std::int16_t mode = CurrentMode(app);
+  if (mode == kModeSelect || mode == kModeSelectMany || mode == kModeSelectConstruct) {
+    for (int i = 1; i <= pick.PickCount; ++i)
+      if (!ExistingObject(app.fig, pick.PickList[static_cast<std::size_t>(i)]))
+        return "a candidate names a missing object";
+    if (pick.PickCurrent.index != 0 && !ExistingObject(app.fig, pick.PickCurrent))
+      return "the candidate on offer is missing";
+  }
   const ObjRef placing = app.construction.PlacingPoint;
-  if (!placing.IsNull() && !ExistingObject(app.fig, placing)) return "the point being placed is missing";
+  if (mode == kModePlacePoint && !placing.IsNull() && !ExistingObject(app.fig, placing))
+    return "the point being placed is missing";
   return std::nullopt;
 }
 
