@@ -123,6 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CloseEverything(run.app);
   zm::fuzz::CheckConsistent(run.app);
-  zm::fuzz::CheckRoundTrip(run.app);
+  zm::fuzz::CheckRoundTrip(run.app, zm::fuzz::Values::kMade);
   return 0;
 }

@@ -1,7 +1,7 @@
 // Well-formed construction files with single fields edited: the mutator decodes the file, changes
 // one field of one line (or drops or repeats a line) and encodes it again, so most inputs get
 // past the positional format. A figure that loads is drawn with a trace colour on every object
-// and each of its first free points is dragged by keys and by the mouse; afterwards the run is
+// and each of its first bound, then free, points is dragged by keys and by the mouse; afterwards the run is
 // consistent and the figure saves and reloads to the same report.
 
 #include <algorithm>
@@ -141,13 +141,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!zm::fuzz::LoadBytes(run, {reinterpret_cast<const char*>(data), size})) return 0;
   TraceEverything(app);
   zm::Redraw(app);
+  // Bound points first: they move along their hosts, which free points never exercise.
   int moved = 0;
-  for (int i = 1; i <= app.fig.ObjCount[zm::kPoint] && moved < kMovedPoints; ++i) {
-    if (app.fig.Points[i].independenceFlag == 0) continue;
-    Drag(app, i);
-    ++moved;
-    zm::fuzz::CheckConsistent(app);
+  for (bool bound : {true, false}) {
+    for (int i = 1; i <= app.fig.ObjCount[zm::kPoint] && moved < kMovedPoints; ++i) {
+      const zm::PointRec& p = app.fig.Points[i];
+      if (p.independenceFlag == 0 || (p.bindingKind != zm::kFree) != bound) continue;
+      Drag(app, i);
+      ++moved;
+      zm::fuzz::CheckConsistent(app);
+    }
   }
-  zm::fuzz::CheckRoundTrip(app);
+  zm::fuzz::CheckRoundTrip(app, zm::fuzz::Values::kMade);
   return 0;
 }

@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!zm::fuzz::LoadBytes(run, {reinterpret_cast<const char*>(data), size})) return 0;
   (void)zm::ReportText(run.app.fig, run.app.CurrentFile);
   zm::fuzz::CheckConsistent(run.app);
-  zm::fuzz::CheckRoundTrip(run.app);
+  zm::fuzz::CheckRoundTrip(run.app, zm::fuzz::Values::kRead);
   return 0;
 }

@@ -15,6 +15,14 @@ namespace {
 
 const std::string kPath(kFigurePath);
 
+// Saves the figure of `from` and loads the bytes into `into`.
+void Reload(App& from, Run& into) {
+  if (SaveFigure(from, kPath) != FileStatus::kDone) Fail("a figure could not be saved");
+  std::string bytes;
+  from.files.ReadWhole(kPath, bytes);
+  if (!LoadBytes(into, bytes)) Fail("a saved figure does not load", bytes);
+}
+
 }  // namespace
 
 Run::Run() {
@@ -37,16 +45,20 @@ void CheckConsistent(const App& app) {
   if (const auto fault = Inconsistency(app)) Fail("inconsistent run", *fault);
 }
 
-void CheckRoundTrip(App& app) {
+void CheckRoundTrip(App& app, Values values) {
   Redraw(app);
   const std::string before = ReportText(app.fig, kPath);
-  if (SaveFigure(app, kPath) != FileStatus::kDone) Fail("a figure could not be saved", before);
-  std::string bytes;
-  app.files.ReadWhole(kPath, bytes);
   Run again;
-  if (!LoadBytes(again, bytes)) Fail("a saved figure does not load", before);
+  Reload(app, again);
   const std::string after = ReportText(again.app.fig, kPath);
-  if (after != before) Fail("the report changed in a save and reload", before + "\n--- after ---\n" + after);
+  if (values == Values::kRead) {
+    if (after != before) Fail("the report changed in a save and reload", before + "\n--- after ---\n" + after);
+    return;
+  }
+  Run third;
+  Reload(again.app, third);
+  const std::string settled = ReportText(third.app.fig, kPath);
+  if (settled != after) Fail("the report changed in a second save and reload", after + "\n--- after ---\n" + settled);
 }
 
 }  // namespace zm::fuzz

@@ -36,8 +36,14 @@ bool LoadBytes(Run& run, std::string_view bytes);
 // Fails when the run's bookkeeping is inconsistent (cli/run_consistency.h).
 void CheckConsistent(const App& app);
 
-// The figure as a full redraw leaves it is saved and loaded into a fresh run; both reports must
-// be the same.
-void CheckRoundTrip(App& app);
+// Where the figure's values came from. A file holds 15 significant digits, so values made by
+// drags and clicks change in their last digits when they are first saved; values read from a
+// file do not.
+enum class Values { kRead, kMade };
+
+// The figure as a full redraw leaves it is saved and loaded into a fresh run. Values read from a
+// file give the same report at once; made values give it from the first reload on (a second save
+// and reload reproduces the first reload's report).
+void CheckRoundTrip(App& app, Values values);
 
 }  // namespace zm::fuzz
