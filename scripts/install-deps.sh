@@ -6,6 +6,8 @@ packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev
+  # clang with libFuzzer and the sanitizers' runtimes for the fuzz targets (scripts/fuzz).
+  clang libclang-rt-14-dev
   # Qt 6 for the raster and SVG surfaces (QtGui, QtSvg) and, later, the window.
   qt6-base-dev qt6-svg-dev libqt6svg6
   # A font with Japanese glyphs for the point labels in pictures.

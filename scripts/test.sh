@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layering, then builds and runs every test with warnings as errors: once as built
 # normally, once under AddressSanitizer and UndefinedBehaviorSanitizer, and the core's tests once
-# more in a build without Qt.
+# more in a build without Qt; last, each fuzz target runs for 10 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,3 +44,6 @@ cmake -S . -B build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZM_WITH_QT=OFF -DZM
   -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli "${launcher[@]}" >/dev/null
 cmake --build build-core -j2
 (cd build-core && ctest --output-on-failure -j2 -L core)
+
+# Every fuzz target briefly (scripts/fuzz SECONDS runs them longer).
+bash scripts/fuzz 10

@@ -43,6 +43,15 @@ TEST_F(PosixFileSystemTest, ReplacesThroughSymbolicLinksAndKeepsThem) {
                                                      "real.txt", "sub"}));
 }
 
+TEST_F(PosixFileSystemTest, AHardLinkedTargetGetsAFileOfItsOwnAndTheOtherNameKeepsTheOldBytes) {
+  WriteBytes(dir.File("figure.txt"), "old");
+  fs::create_hard_link(dir.File("figure.txt"), dir.File("other.txt"));
+  ASSERT_EQ(files.ReplaceWhole(dir.File("figure.txt"), "new"), ReplaceResult::kDone);
+  EXPECT_EQ(ReadBytes(dir.File("figure.txt")), "new");
+  EXPECT_EQ(ReadBytes(dir.File("other.txt")), "old");
+  EXPECT_EQ(fs::hard_link_count(dir.File("other.txt")), 1u);
+}
+
 TEST_F(PosixFileSystemTest, ReplacesAFileWhoseNameIsAsLongAsTheFolderAllows) {
   const std::string name = std::string(251, 'a') + ".txt";  // 255 bytes
   ASSERT_EQ(files.ReplaceWhole(dir.File(name), "bytes"), ReplaceResult::kDone);

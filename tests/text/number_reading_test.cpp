@@ -68,6 +68,10 @@ TEST(ReadNumber, KeepsTheSignOfZeroAndOfValuesOutOfRange) {
   EXPECT_EQ(ReadNumber("0.001E-400"), 0);
   EXPECT_EQ(ReadNumber("1E-99999999999999999999999"), 0);
   EXPECT_EQ(ReadNumber("1E+99999999999999999999999"), std::numeric_limits<double>::infinity());
+  // Exponents at the ends of 64 bits after many digits: the magnitude is still told right.
+  EXPECT_EQ(ReadNumber(std::string(1000, '1') + "E9223372036854775807"),
+            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ReadNumber("." + std::string(1000, '0') + "1E-9223372036854775808"), 0);
 }
 
 TEST(ReadNumber, ReadsNumbersLongerThanAnyUsualText) {

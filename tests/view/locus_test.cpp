@@ -122,11 +122,14 @@ TEST_F(LocusTableTest, TheTwoHundredAndFirstRecordGrowsTheTableByFiftyKeepingIts
   EXPECT_EQ(loci.LocusPoints[201].colour, 9);
 }
 
-TEST_F(LocusTableTest, RecordingOfAKindStopsAtItsLargestCount) {
+TEST_F(LocusTableTest, RecordingOfAKindStopsAtItsLargestCountAndTheUserIsToldOnce) {
+  const std::vector<std::string> toldFull = {"message: " + std::string(kLocusFullMessage)};
   loci.LocusCount[kPoint] = kMaxLocusRecords - 1;
+  scene.shell.ClearLog();
 
   TraceObject(scene.app, p);
   ASSERT_EQ(loci.LocusCount[kPoint], kMaxLocusRecords);
+  EXPECT_EQ(scene.shell.Log(), toldFull);
   const std::size_t size = loci.LocusPoints.size();
   EXPECT_GT(size, static_cast<std::size_t>(kMaxLocusRecords));
   EXPECT_EQ((size - 201) % 50, 0u) << "the table grows by whole blocks of 50";
@@ -138,6 +141,14 @@ TEST_F(LocusTableTest, RecordingOfAKindStopsAtItsLargestCount) {
   EXPECT_EQ(loci.LocusPoints.size(), size);
   EXPECT_EQ(loci.LocusPoints[kMaxLocusRecords].x, 3);
   EXPECT_EQ(loci.LocusCount[kLine], 0) << "the other kinds still record";
+  EXPECT_EQ(scene.shell.Log(), toldFull) << "told once, not on every step";
+
+  ResetTraces(loci);
+  loci.LocusCount[kPoint] = kMaxLocusRecords - 1;
+  loci.LocusPoints.resize(kMaxLocusRecords + 1);
+  scene.shell.ClearLog();
+  TraceObject(scene.app, p);
+  EXPECT_EQ(scene.shell.Log(), toldFull) << "told again once the traces were cleared";
 }
 
 TEST_F(LocusTableTest, DrawTracesDrawsPointsThenLinesThenCirclesWithoutLabels) {

@@ -173,12 +173,28 @@ void ReadSteps(FieldReader& r, Figure& fig) {
   ReadSlots(r, fig, fig.StepOut, false);
 }
 
+constexpr const char* kCountWhat[] = {"数値の個数", "点の個数", "直線の個数", "円の個数"};
+
 // Block 5. Entries 4 ... 10 are kept as read: nothing uses them.
 void ReadCounts(FieldReader& r, Figure& fig) {
-  constexpr const char* kWhat[] = {"数値の個数", "点の個数", "直線の個数", "円の個数"};
   for (int k = 0; k < kObjCountEntries; ++k) {
     r.Int(fig.ObjCount[k]);
-    if (k <= kCircle) RequireCount(r, fig.ObjCount[k], fig.capacity, kWhat[k]);
+    if (k <= kCircle) RequireCount(r, fig.ObjCount[k], fig.capacity, kCountWhat[k]);
+  }
+}
+
+// Once the counts are known: every output names an object the figure has. An output beyond its
+// count would write into the entry that the next new object of its kind takes, on every
+// recomputation.
+void RequireOutputsCounted(FieldReader& r, const Figure& fig) {
+  for (int i = 1; i <= fig.StepCount && !r.Failed(); ++i) {
+    for (int j = 1; j <= kSlots; ++j) {
+      const ObjRef ref = fig.StepOut[i][j];
+      if (ref.kind < kNumber || ref.kind > kCircle || ref.index <= fig.ObjCount[ref.kind]) continue;
+      r.Require(false, "手続き" + std::to_string(i) + "の出力が" + kCountWhat[ref.kind] +
+                           "を超える番号を指しています。");
+      break;
+    }
   }
 }
 
@@ -278,6 +294,7 @@ std::optional<ReadFailure> ReadFigureText(std::string_view text, Figure& fig, Fi
   FieldReader r(text);
   ReadSteps(r, fig);
   ReadCounts(r, fig);
+  RequireOutputsCounted(r, fig);
   ReadRecords(r, fig, layout);
   ReadSwapFlags(r, fig);
   return r.TakeFailure();

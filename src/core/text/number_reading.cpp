@@ -2,6 +2,7 @@
 
 #include "geometry/rounding.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -86,9 +87,11 @@ long long MagnitudeOf(std::string_view number) {
   if (i < number.size()) {
     const char* first = number.data() + i + 1;
     const auto result = std::from_chars(first, number.data() + number.size(), written);
-    // An exponent beyond any count of digits: only its sign matters.
+    // An exponent beyond any count of digits: only its sign matters. Kept to half the range, so
+    // that adding the digits before the point cannot overflow.
     constexpr long long kHuge = std::numeric_limits<long long>::max() / 2;
     if (result.ec == std::errc::result_out_of_range) written = *first == '-' ? -kHuge : kHuge;
+    written = std::clamp(written, -kHuge, kHuge);
   }
   return leading + written;
 }

@@ -28,14 +28,23 @@ void Store(std::vector<Rec>& table, std::int16_t& count, const Rec& rec) {
   count = static_cast<std::int16_t>(n);
 }
 
-void StoreTrace(Figure& fig, ObjRef ref) {
+bool AnyTableFull(const LocusTables& loci) {
+  for (std::int16_t kind : {kPoint, kLine, kCircle})
+    if (loci.LocusCount[kind] >= kMaxLocusRecords) return true;
+  return false;
+}
+
+void StoreTrace(App& app, ObjRef ref) {
+  Figure& fig = app.fig;
   LocusTables& loci = fig.loci;
+  const bool wasFull = AnyTableFull(loci);
   switch (ref.kind) {
     case kPoint: Store(loci.LocusPoints, loci.LocusCount[kPoint], fig.Points[ref.index]); break;
     case kLine: Store(loci.LocusLines, loci.LocusCount[kLine], fig.Lines[ref.index]); break;
     case kCircle: Store(loci.LocusCircles, loci.LocusCount[kCircle], fig.Circles[ref.index]); break;
     default: break;
   }
+  if (!wasFull && AnyTableFull(loci)) app.shell.MessageBox(kLocusFullMessage);
 }
 
 // Entries 1 ... count of a table; never more than the table holds.
@@ -52,7 +61,7 @@ void TraceObject(App& app, ObjRef ref) {
   if (CheckOf(app.fig, ref) == kUnaffected) return;
   const bool tracing = app.LocusSW != kFalse;
   DrawObject(app, ref, tracing ? kDrawLocus : kDrawErase);
-  if (tracing) StoreTrace(app.fig, ref);
+  if (tracing) StoreTrace(app, ref);
 }
 
 void DrawTraces(App& app) {
