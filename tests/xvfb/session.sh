@@ -26,6 +26,7 @@ fi
 
 shots="$build/xvfb"
 mkdir -p "$shots"
+rm -f "$shots"/*.png
 work=$(mktemp -d)
 pid=
 cleanup() {
