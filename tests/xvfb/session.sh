@@ -56,6 +56,24 @@ import -window root "$shots/start.png"
 click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; pause; }
 keys() { xdotool key --delay 120 "$@"; pause; }
 
+# Whether the condition (a shell command) comes true within 10 seconds.
+until_true() {
+  for _ in $(seq 50); do
+    if eval "$1"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# Waits for a file dialog: a second visible top-level window of the program.
+wait_dialog() {
+  for _ in $(seq 100); do
+    if xdotool search --onlyvisible --class zomeda | grep -qv "^$win\$"; then pause; return; fi
+    sleep 0.2
+  done
+  fail "no file dialog"
+}
+
 # Opens the first menu ("ﾌｧｲﾙ") by a click on its title at the left end of the menu bar, with
 # no item active. Right opens the next menu with its first item active; Down moves to the next
 # item, and Right opens a submenu with its first item active.
@@ -98,14 +116,13 @@ keys Escape
 # ﾌｧｲﾙ > 保存: the name typed into the file dialog, with its folder.
 open_menus
 keys Down Down Down Return
-sleep 1
+wait_dialog
 import -window root "$shots/save-dialog.png"
 xdotool type --delay 20 "$work/triangle.txt"
 keys Return
-sleep 1
+until_true '[[ -f "$work/triangle.txt" ]]' || fail "the figure was not saved"
+pause
 import -window "$win" "$shots/saved.png"
-
-[[ -f "$work/triangle.txt" ]] || fail "the figure was not saved"
 report=$("$build/zomeda-cli" report "$work/triangle.txt")
 echo "$report" >"$shots/report.txt"
 grep -q '作図手続き数 :  4' <<<"$report" || fail "the saved figure does not have 4 steps"
@@ -118,11 +135,11 @@ awk -v x="$cx" 'BEGIN { exit !(x > 2 && x < 3) }' || fail "C is at x = '$cx', no
 # ﾌｧｲﾙ > 例の読み込み: a sample figure, named in the file dialog.
 open_menus
 keys Down Down Return
-sleep 1
+wait_dialog
 xdotool type --delay 20 "$PWD/examples/triangle-centres.txt"
 keys Return
-sleep 1
+until_true '[[ "$(xdotool getwindowname "$win")" == *triangle-centres.txt* ]]' || fail "the example was not loaded"
+pause
 import -window "$win" "$shots/example.png"
-[[ "$(xdotool getwindowname "$win")" == *triangle-centres.txt* ]] || fail "the example was not loaded"
 kill -0 "$pid" || fail "the window has gone"
 echo "PASS: session saved and reported; screenshots in $shots"
