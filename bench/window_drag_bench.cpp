@@ -1,8 +1,8 @@
 // One drag step through the real window: a mouse move with the left button delivered to the
 // canvas, the core's step (recompute and redraw into the window's raster surface) and the
 // canvas's synchronous repaint, flushed to the platform. On the 60-step benchmark figure, at the
-// start-up size and at 1920 x 1080. The platform is Qt's offscreen one unless QT_QPA_PLATFORM
-// names another (xcb under Xvfb). pixels_per_step is the area the canvas repaints per step.
+// start-up size and at 1920 x 1080, on the platform of the program's QApplication (bench/main.cpp).
+// pixels_per_step is the area the canvas repaints per step.
 
 #include <benchmark/benchmark.h>
 
@@ -39,11 +39,6 @@ class PaintedArea : public QObject {
 // The window at `canvasSize` (or its start-up size when empty), the figure loaded and point 1
 // taken for a drag, as "1点を動かす" and a click on it leave it.
 void DragSteps(benchmark::State& state, QSize canvasSize) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "zm_bench";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
   zm::ZMwin window;
   window.show();
   // The status bar's height follows the width, so the size is set until the canvas has it.
