@@ -54,4 +54,3 @@ BENCHMARK(BM_MarkDependenciesAndRecomputeAll);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -8,8 +8,12 @@ packages=(
   libbenchmark-dev
   # clang with libFuzzer and the sanitizers' runtimes for the fuzz targets (scripts/fuzz).
   clang libclang-rt-14-dev
-  # Qt 6 for the raster and SVG surfaces (QtGui, QtSvg) and, later, the window.
+  # Qt 6 for the raster and SVG surfaces (QtGui, QtSvg), the window (QtWidgets) and its tests
+  # (QtTest).
   qt6-base-dev qt6-svg-dev libqt6svg6
+  # The window's session test on a virtual display: the X server, the user's clicks and keys,
+  # and the screenshots.
+  xvfb xauth xdotool imagemagick
   # A font with Japanese glyphs for the point labels in pictures.
   fontconfig fonts-noto-cjk
 )

@@ -26,13 +26,25 @@ std::optional<std::string> ChosenPath(std::optional<std::string> answer) {
 
 }  // namespace
 
+namespace {
+
+void ShowLoadedFigure(App& app, const std::string& path) {
+  LoadFigure(app, path);
+  Redraw(app);
+  app.shell.SetStatusPanel(2, FileNamePart(app.CurrentFile));
+}
+
+}  // namespace
+
 void mnuLoad_Click(App& app) {
   PushMode(app, kModeLoading);
-  if (const auto path = ChosenPath(app.shell.FileOpenDialog())) {
-    LoadFigure(app, *path);
-    Redraw(app);
-    app.shell.SetStatusPanel(2, FileNamePart(app.CurrentFile));
-  }
+  if (const auto path = ChosenPath(app.shell.FileOpenDialog())) ShowLoadedFigure(app, *path);
+  PopMode(app);
+}
+
+void OpenFigureFile(App& app, const std::string& path) {
+  PushMode(app, kModeLoading);
+  ShowLoadedFigure(app, path);
   PopMode(app);
 }
 

@@ -2,6 +2,8 @@
 // The commands of the main window that more than one event runs: the file commands, the new
 // figure, the start of a deformation and the ending of whatever activity is open.
 
+#include <string>
+
 #include "figure/app.h"
 
 namespace zm {
@@ -9,6 +11,8 @@ namespace zm {
 // "例の読み込み" and "保存": the file dialog, then the load or the save of the chosen path.
 void mnuLoad_Click(App& app);
 void mnuSave_Click(App& app);
+// The load of a file named at start-up (the program's argument), as "例の読み込み" loads it.
+void OpenFigureFile(App& app, const std::string& path);
 
 // "新規作成": asks first when the figure has a point, else starts a new figure at once.
 void mnuNew_Click(App& app);

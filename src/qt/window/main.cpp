@@ -1,4 +1,4 @@
-// zomeda: the program's window.
+// zomeda [FILE]: the program's window, with FILE loaded when it is given.
 
 #include <QApplication>
 #include <QFont>
@@ -18,5 +18,8 @@ int main(int argc, char** argv) {
   QApplication::setFont(font);
   zm::ZMwin window;
   window.show();
+  // A construction file named on the command line (as the desktop entry passes it) is opened.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.Open(arguments.at(1));
   return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 #include "qt/window/new_constchk_dialog.h"
 #include "qt/window/sel_num_dialog.h"
 #include "qt/window/text_viewer.h"
+#include "window/commands.h"
 #include "window/main_window.h"
 #include "window/menu_tree.h"
 #include "window/picture_commands.h"
@@ -128,6 +129,12 @@ void ZMwin::AfterEvent() {
     return;
   }
   canvas_->ShowNow();
+}
+
+void ZMwin::Open(const QString& path) {
+  OpenFigureFile(app_, Utf8(path));
+  lastFolder_ = QFileInfo(path).absolutePath();
+  AfterEvent();
 }
 
 QAction* ZMwin::ActionOf(std::string_view control) const {
