@@ -11,7 +11,7 @@ namespace {
 
 using ConstructionFlow = SessionFixture;
 
-constexpr At kA{0, 0}, kB{4, 0}, kC{0, 3}, kD{4, 3};
+constexpr At kA{0, 0}, kB{4, 0}, kC{0, 3};
 
 TEST_F(ConstructionFlow, FreePointsArePlacedByClicksAndKeysAndEscapeDropsOnlyThePendingOne) {
   StartFreePoint(app);
