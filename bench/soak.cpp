@@ -83,13 +83,22 @@ void TraceEverything(App& app) {
   for (int i = 1; i <= fig.ObjCount[kCircle]; ++i) fig.Circles[i].locusColour = colour(i);
 }
 
-bool DragSoak(long steps) {
+// A run started as the window starts, on the null surface.
+struct Started {
   ScriptedShell shell;
   NullSurface surface;
   PosixFileSystem files;
-  App app(shell, surface, files);
-  Form_Load(app);
-  Form_Resize(app);
+  App app{shell, surface, files};
+
+  Started() {
+    Form_Load(app);
+    Form_Resize(app);
+  }
+};
+
+bool DragSoak(long steps) {
+  Started run;
+  App& app = run.app;
   if (LoadFigure(app, kBenchFigure) != FileStatus::kDone) {
     std::printf("drag: cannot load %s\n", kBenchFigure);
     return false;
@@ -99,7 +108,7 @@ bool DragSoak(long steps) {
   app.FirstMove = kTrue;
   PushMode(app, kModeDeform);
   app.MovingPoint = 1;
-  shell.ClearLog();
+  run.shell.ClearLog();
 
   bool ok = true;
   std::vector<double> windowUs;  // per step, in windows after the tables filled
@@ -126,7 +135,7 @@ bool DragSoak(long steps) {
                   app.fig.loci.LocusCount[kCircle]);
   }
   DeformKeys(app, kKeyEscape);
-  const long told = std::count(shell.Log().begin(), shell.Log().end(),
+  const long told = std::count(run.shell.Log().begin(), run.shell.Log().end(),
                                "message: " + std::string(kLocusFullMessage));
   std::printf("drag: trace tables full and settled after %ld steps; told %ld time(s)\n", fullAt, told);
   ok = ok && told == 1;
@@ -180,12 +189,8 @@ void Construct(App& app, std::mt19937& rng, const std::vector<std::string_view>&
 }
 
 bool CycleSoak(long cycles) {
-  ScriptedShell shell;
-  NullSurface surface;
-  PosixFileSystem files;
-  App app(shell, surface, files);
-  Form_Load(app);
-  Form_Resize(app);
+  Started run;
+  App& app = run.app;
   std::mt19937 rng(9);
   const std::vector<std::string_view> items = ConstructionItems();
   bool ok = true;
@@ -196,7 +201,7 @@ bool CycleSoak(long cycles) {
     if (app.fig.ObjCount[kPoint] < 3) PlaceFreePoints(app, rng);
     Construct(app, rng, items);
     if (app.fig.StepCount > kMaxStepsKept || rng() % 2 == 0) MenuClick(app, "mnuCundo");
-    shell.ClearLog();
+    run.shell.ClearLog();
     steps += app.fig.StepCount;
     ok = Consistent(app, "cycle", n);
     if (n % kCycleReport != 0) continue;

@@ -1,6 +1,5 @@
 #include "cli/cli.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <charconv>
 #include <iomanip>
@@ -14,7 +13,6 @@
 #include "qt/gui_session.h"
 #include "qt/picture_file.h"
 #include "qt/raster_surface.h"
-#include "qt/svg_surface.h"
 #include "text/file_bytes.h"
 #include "text/report.h"
 #include "view/drag.h"
@@ -85,19 +83,15 @@ bool LoadAndRedraw(App& app, const std::string& path, std::ostream& err) {
   return true;
 }
 
-// The full redraw of the figure as a PNG or SVG document; nothing when the figure cannot be used.
-std::optional<QByteArray> Picture(const Invocation& call, bool png, Shell& shell, FileSystem& files,
-                                  std::ostream& err) {
-  if (png) {
-    RasterSurface surface(call.size, Smoothing::kAntialiased);
-    App app(shell, surface, files);
-    if (!LoadAndRedraw(app, call.operands[0], err)) return std::nullopt;
-    return PngBytes(surface.Image());
-  }
-  SvgSurface surface(call.size);
+// The full redraw of the figure as a PNG or SVG document, drawn as the window's picture export
+// draws it; nothing when the figure cannot be used.
+std::optional<QByteArray> Picture(const Invocation& call, PictureFormat format, Shell& shell,
+                                  FileSystem& files, std::ostream& err) {
+  NullSurface surface(call.size);
   App app(shell, surface, files);
-  if (!LoadAndRedraw(app, call.operands[0], err)) return std::nullopt;
-  return surface.Finish();
+  PushMode(app, kModeStandard);
+  if (!Load(app, call.operands[0], err)) return std::nullopt;
+  return PictureBytes(format, call.size, [&app](Surface& picture) { RedrawOnto(app, picture); });
 }
 
 // The picture replaces its file as a saved figure does, so a failure leaves the previous one.
@@ -110,7 +104,7 @@ int Render(const Invocation& call, FileSystem& files, std::ostream&, std::ostrea
   }
   GuiSession gui;
   ScriptedShell shell(&err);
-  const auto bytes = Picture(call, *format == PictureFormat::kPng, shell, files, err);
+  const auto bytes = Picture(call, *format, shell, files, err);
   if (!bytes) return kExitUnusable;
   const ReplaceResult result =
       files.ReplaceWhole(picture, std::string_view(bytes->constData(), bytes->size()));
