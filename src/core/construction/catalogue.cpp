@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "text/fields.h"
+
 namespace zm {
 namespace {
 
@@ -115,16 +117,10 @@ constexpr ProcRow kRows[] = {
     Row("CALC", kNone, kN),
 };
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 const ProcRow* FindProc(std::string_view code) {
-  const std::string_view key = TrimBlanks(code);
+  const std::string_view key = BlanksTrimmed(code);
   const auto* row = std::find_if(std::begin(kRows), std::end(kRows),
                                  [key](const ProcRow& r) { return r.code == key; });
   return row == std::end(kRows) ? nullptr : row;

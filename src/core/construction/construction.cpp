@@ -1,6 +1,6 @@
 #include "construction/construction.h"
 
-#include <algorithm>
+#include <array>
 #include <string>
 
 #include "construction/catalogue.h"
@@ -10,21 +10,13 @@
 #include "construction/number_request.h"
 #include "construction/picking.h"
 #include "figure/modes.h"
+#include "text/fields.h"
 #include "text/labels.h"
 #include "view/render.h"
 
 namespace zm {
 
 namespace {
-
-std::string NormalisedCode(std::string_view code) {
-  while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
-  while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-  std::string upper(code);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return upper;
-}
 
 StepSlots& InputsOfLast(Figure& fig) { return fig.StepIn[fig.StepCount]; }
 
@@ -65,7 +57,7 @@ void StartConstruction(App& app, std::string_view code) {
     PopMode(app);
     return;
   }
-  AppendStep(fig, NormalisedCode(code), {}, {});
+  AppendStep(fig, UpperKey(code), {}, {});
   ResetSettings(fig);
   ProcInputs(fig);
   app.pick.PickLineKind = -1;

@@ -47,6 +47,19 @@ std::string FieldOf(std::string_view text, std::string_view delimiters, int n) {
   return std::string(split ? text.substr(0, split->fieldEnd) : text);
 }
 
+std::string_view BlanksTrimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string UpperKey(std::string_view text) {
+  std::string key(BlanksTrimmed(text));
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return key;
+}
+
 std::int16_t TokenIndex(std::string_view operand) {
   while (!operand.empty() && operand.front() == ' ') operand.remove_prefix(1);
   if (operand.empty()) return 0;

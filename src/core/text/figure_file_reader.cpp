@@ -266,15 +266,7 @@ void ReadRecords(FieldReader& r, Figure& fig, FileLayout layout) {
   for (int i = 1; i <= count[kCircle] && !r.Failed(); ++i) ReadCircleRecord(r, fig, i);
 }
 
-std::string KeyOf(std::string_view line) {
-  std::string key = FieldOf(line, "=", 1);
-  const auto first = key.find_first_not_of(' ');
-  const auto last = key.find_last_not_of(' ');
-  key = first == std::string::npos ? std::string() : key.substr(first, last - first + 1);
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
+std::string KeyOf(std::string_view line) { return UpperKey(FieldOf(line, "=", 1)); }
 
 // Block 10: "REV=k" for each step whose two solutions trade places; other lines are ignored.
 void ReadSwapFlags(FieldReader& r, Figure& fig) {
