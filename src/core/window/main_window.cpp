@@ -11,7 +11,6 @@
 #include "view/viewport.h"
 #include "window/commands.h"
 #include "window/menu_commands.h"
-#include "window/sel_num.h"
 
 namespace zm {
 
@@ -21,15 +20,6 @@ constexpr int kStatusPanels = 4;
 
 bool IsPickingMode(std::int16_t mode) {
   return mode == kModeSelect || mode == kModeSelectMany || mode == kModeSelectConstruct;
-}
-
-// While the number dialog is open it is the construction's input: clicks and keys in the
-// window would pick from a list meant for another slot. Escape (or a right click) is the
-// dialog's cancel; everything else waits for the dialog's answer. True when the event was taken.
-bool NumberDialogTakes(App& app, int key) {
-  if (!app.dialogs.selNum.visible) return false;
-  if (key == kKeyEscape) Cmd_Cancel_Click(app);
-  return true;
 }
 
 }  // namespace
@@ -64,7 +54,6 @@ void Form_MouseDown(App& app, int button, int shift, double x, double y) {
     Form_KeyDown(app, kKeyEscape, shift);
     return;
   }
-  if (NumberDialogTakes(app, 0)) return;
   const std::int16_t mode = CurrentMode(app);
   if (mode == kModeStandard) {
     if (app.fig.ObjCount[kPoint] <= 0) {
@@ -90,7 +79,6 @@ void Form_MouseMove(App& app, int button, int, double x, double y) {
 }
 
 void Form_KeyDown(App& app, int key, int) {
-  if (NumberDialogTakes(app, key)) return;
   const std::int16_t mode = CurrentMode(app);
   if (mode == kModeDeform) {
     DeformKeys(app, key);
