@@ -1,8 +1,9 @@
 // One drag step through the real window: a mouse move with the left button delivered to the
 // canvas, the core's step (recompute and redraw into the window's raster surface) and the
 // canvas's synchronous repaint, flushed to the platform. On the 60-step benchmark figure, at the
-// start-up size and at 1920 x 1080, on the platform of the program's QApplication (bench/main.cpp).
-// pixels_per_step is the area the canvas repaints per step.
+// start-up size and at 1920 x 1080, and on a small figure (a triangle with its centres and
+// circles) at the start-up size, on the platform of the program's QApplication (bench/main.cpp).
+// pixels_per_step is the area the canvas repaints per step: the tiles of the picture drawn into.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 namespace {
 
 const char* const kBenchFigure = ZM_SOURCE_DIR "/tests/fixtures/bench60.txt";
+const char* const kSmallFigure = ZM_SOURCE_DIR "/examples/triangle-centres.txt";
 constexpr QSize kFullHd{1920, 1080};
 
 // Adds up the area of the canvas's paint events.
@@ -38,7 +40,7 @@ class PaintedArea : public QObject {
 
 // The window at `canvasSize` (or its start-up size when empty), the figure loaded and point 1
 // taken for a drag, as "1点を動かす" and a click on it leave it.
-void DragSteps(benchmark::State& state, QSize canvasSize) {
+void DragSteps(benchmark::State& state, const char* figure, QSize canvasSize) {
   zm::ZMwin window;
   window.show();
   // The status bar's height follows the width, so the size is set until the canvas has it.
@@ -48,7 +50,7 @@ void DragSteps(benchmark::State& state, QSize canvasSize) {
   }
   QApplication::processEvents();
   zm::App& app = window.Run();
-  if (zm::LoadFigure(app, kBenchFigure) != zm::FileStatus::kDone) {
+  if (zm::LoadFigure(app, figure) != zm::FileStatus::kDone) {
     state.SkipWithError("cannot load the benchmark figure");
     return;
   }
@@ -77,10 +79,13 @@ void DragSteps(benchmark::State& state, QSize canvasSize) {
   state.counters["canvas_h"] = canvas.height();
 }
 
-void BM_WindowDragStep_StartupSize(benchmark::State& state) { DragSteps(state, {}); }
+void BM_WindowDragStep_StartupSize(benchmark::State& state) { DragSteps(state, kBenchFigure, {}); }
 BENCHMARK(BM_WindowDragStep_StartupSize)->Unit(benchmark::kMicrosecond);
 
-void BM_WindowDragStep_FullHd(benchmark::State& state) { DragSteps(state, kFullHd); }
+void BM_WindowDragStep_FullHd(benchmark::State& state) { DragSteps(state, kBenchFigure, kFullHd); }
 BENCHMARK(BM_WindowDragStep_FullHd)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowDragStep_SmallFigure(benchmark::State& state) { DragSteps(state, kSmallFigure, {}); }
+BENCHMARK(BM_WindowDragStep_SmallFigure)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -80,12 +80,25 @@ double NearestOnLattice(double v, double d0) { return d0 + std::floor(v - d0 + 0
 
 }  // namespace
 
+PixelCanvas::PixelCanvas(Argb* bits, int width, int height, std::ptrdiff_t stride)
+    : bits_(bits),
+      width_(width),
+      height_(height),
+      stride_(stride),
+      tilesAcross_((width + kTileSide - 1) >> kTileShift),
+      tilesDown_((height + kTileSide - 1) >> kTileShift),
+      written_(static_cast<std::size_t>(tilesAcross_) * static_cast<std::size_t>(tilesDown_), 0) {}
+
+void PixelCanvas::ForgetWrites() { std::fill(written_.begin(), written_.end(), std::uint8_t{0}); }
+
 void PixelCanvas::Fill(Argb colour) {
   for (int row = 0; row < height_; ++row) Span(row, 0, width_ - 1, colour);
 }
 
 void PixelCanvas::Plot(int x, int y, Argb colour) {
-  if (x >= 0 && x < width_ && y >= 0 && y < height_) bits_[y * stride_ + x] = colour;
+  if (x < 0 || x >= width_ || y < 0 || y >= height_) return;
+  bits_[y * stride_ + x] = colour;
+  written_[Tile(x >> kTileShift, y >> kTileShift)] = 1;
 }
 
 void PixelCanvas::Pixel(PixelPoint at, Argb colour) {
@@ -93,8 +106,21 @@ void PixelCanvas::Pixel(PixelPoint at, Argb colour) {
   Plot(PixelOf(at.x, -1, width_), PixelOf(at.y, -1, height_), colour);
 }
 
+// A glyph's spans are a few pixels each: its tiles are marked once, from the box of its spans.
 void PixelCanvas::Mask(int x, int y, std::span<const MaskSpan> spans, Argb colour) {
-  for (const MaskSpan& s : spans) Span(y + s.row, x + s.x0, x + s.x1, colour);
+  int left = width_, right = -1, top = height_, bottom = -1;
+  for (const MaskSpan& s : spans) {
+    const int row = y + s.row;
+    int x0 = x + s.x0, x1 = x + s.x1;
+    if (!Clip(row, x0, x1)) continue;
+    FillRow(row, x0, x1, colour);
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, row);
+    bottom = std::max(bottom, row);
+  }
+  for (int band = top >> kTileShift; right >= 0 && band <= bottom >> kTileShift; ++band)
+    MarkColumns(band, left, right);
 }
 
 void PixelCanvas::Line(PixelPoint from, PixelPoint to, Argb colour, Pen pen) {
@@ -108,6 +134,7 @@ void PixelCanvas::ThinLine(PixelPoint from, PixelPoint to, Argb colour, bool dot
   if (!ClipSegment(from, to, -0.5, -0.5, width_ - 0.5 - kInside, height_ - 0.5 - kInside)) return;
   int x0 = PixelOf(from.x, 0, width_ - 1), y0 = PixelOf(from.y, 0, height_ - 1);
   const int x1 = PixelOf(to.x, 0, width_ - 1), y1 = PixelOf(to.y, 0, height_ - 1);
+  MarkLine(x0, y0, x1, y1);
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   Argb* p = bits_ + y0 * stride_ + x0;
@@ -127,6 +154,56 @@ void PixelCanvas::ThinLine(PixelPoint from, PixelPoint to, Argb colour, bool dot
       p += sy * stride_;
     }
   }
+}
+
+// The tiles that a thin line between the two pixels sets: in each band of tile rows, the columns
+// the line crosses between half a row above the band and half a row below it, one more pixel to
+// each side. Marking them before walking the line keeps a mark out of its loop over the pixels.
+void PixelCanvas::MarkLine(int x0, int y0, int x1, int y1) {
+  if (y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  const int xMin = std::min(x0, x1), xMax = std::max(x0, x1);
+  const double slope = y1 == y0 ? 0 : static_cast<double>(x1 - x0) / (y1 - y0);
+  for (int band = y0 >> kTileShift; band <= y1 >> kTileShift; ++band) {
+    if (y1 == y0) {
+      MarkColumns(band, xMin, xMax);
+      continue;
+    }
+    const int top = std::max(y0, band << kTileShift), bottom = std::min(y1, ((band + 1) << kTileShift) - 1);
+    const double xa = x0 + (top - 0.5 - y0) * slope, xb = x0 + (bottom + 0.5 - y0) * slope;
+    MarkColumns(band, std::max<double>(xMin, std::min(xa, xb) - 1), std::min<double>(xMax, std::max(xa, xb) + 1));
+  }
+}
+
+// The tiles of a thin circle about the pixel centre (or half-pixel point) (cx, cy), as
+// MarkLine marks a line's: in each band of tile rows, the columns of the left and of the right
+// arc between the band's row nearest the centre and the one farthest from it, two pixels wider
+// on each side for the midpoint rule's rounding. Per band, not per pixel: circles set few pixels
+// each, and a mark each would double their cost.
+void PixelCanvas::MarkCircle(double cx, double cy, double radius) {
+  const int first = std::max(0, static_cast<int>(std::floor(cy - radius - 1))) >> kTileShift;
+  const int last = std::min(height_ - 1, static_cast<int>(std::ceil(cy + radius + 1))) >> kTileShift;
+  for (int band = first; band <= last; ++band) {
+    const double top = (band << kTileShift) - 1.5 - cy, bottom = ((band + 1) << kTileShift) + 0.5 - cy;
+    const double near = top > 0 ? top : bottom < 0 ? -bottom : 0;
+    const double far = std::min(std::max(std::abs(top), std::abs(bottom)), radius);
+    if (near > radius + 1) continue;
+    const double wide = std::sqrt(std::max(0.0, radius * radius - near * near));
+    const double narrow = std::sqrt(std::max(0.0, radius * radius - far * far));
+    constexpr double kMargin = 2;
+    MarkColumns(band, cx - wide - kMargin, cx - narrow + kMargin);
+    MarkColumns(band, cx + narrow - kMargin, cx + wide + kMargin);
+  }
+}
+
+// Marks the tiles of band `band` from the column holding x = left to the one holding x = right,
+// both held within the canvas.
+void PixelCanvas::MarkColumns(int band, double left, double right) {
+  if (band < 0 || band >= tilesDown_ || !(left <= right)) return;
+  const int from = FloorIn(left, 0, width_ - 1) >> kTileShift, to = CeilIn(right, 0, width_ - 1) >> kTileShift;
+  for (int t = from; t <= to; ++t) written_[Tile(t, band)] = 1;
 }
 
 // A wide line is a band of the pen's width with square ends, so that the sides of a mark meet
@@ -229,12 +306,13 @@ void PixelCanvas::ThinCircle(PixelPoint centre, double radius, Argb colour) {
     return;
   }
   const double cx = std::floor(2 * centre.x + 0.5) / 2, cy = std::floor(2 * centre.y + 0.5) / 2;
+  MarkCircle(cx, cy, radius);
   const double r2 = radius * radius;
   // Offsets from the centre to pixel centres: whole numbers, or halves for a centre between pixels.
   const double x0 = cx - std::floor(cx), y0 = cy - std::floor(cy);
   const auto plot = [&](double x, double y) {
-    if (x >= 0 && x < width_ && y >= 0 && y < height_)
-      bits_[static_cast<std::ptrdiff_t>(y) * stride_ + static_cast<int>(x)] = colour;
+    if (x < 0 || x >= width_ || y < 0 || y >= height_) return;
+    bits_[static_cast<std::ptrdiff_t>(y) * stride_ + static_cast<int>(x)] = colour;
   };
   const auto plot4 = [&](double dx, double dy) {
     plot(cx + dx, cy + dy);

@@ -9,10 +9,14 @@
 // it holds, so a circle mark is centred on its point's pixel. A QPainter translated by half a
 // pixel paints by the same rule (qt/painter_surface.h).
 // Everything is clipped to the buffer; coordinates that are not finite draw nothing.
+//
+// The canvas notes which tiles (squares of kTileSide pixels) it has written to since it last
+// forgot them, so that a drag step needs to copy only those to the screen.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -32,11 +36,14 @@ struct MaskSpan {
   int x1 = 0;
 };
 
+// Tiles are kTileSide = 1 << kTileShift pixels square.
+inline constexpr int kTileShift = 5;
+inline constexpr int kTileSide = 1 << kTileShift;
+
 class PixelCanvas {
  public:
   // `stride` counts pixels from one row to the next. The buffer is not owned.
-  PixelCanvas(Argb* bits, int width, int height, std::ptrdiff_t stride)
-      : bits_(bits), width_(width), height_(height), stride_(stride) {}
+  PixelCanvas(Argb* bits, int width, int height, std::ptrdiff_t stride);
 
   void Fill(Argb colour);
   void Line(PixelPoint from, PixelPoint to, Argb colour, Pen pen);
@@ -49,18 +56,40 @@ class PixelCanvas {
   // The spans placed with their origin in pixel (x, y).
   void Mask(int x, int y, std::span<const MaskSpan> spans, Argb colour);
 
+  int TilesAcross() const { return tilesAcross_; }
+  int TilesDown() const { return tilesDown_; }
+  // Whether a pixel of tile (column, row) has been written since the last ForgetWrites.
+  bool TileWritten(int column, int row) const { return written_[Tile(column, row)] != 0; }
+  void ForgetWrites();
+
  private:
-  // Inline: circles set one or two pixels per row, and a call would cost more than they do.
+  std::size_t Tile(int column, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(tilesAcross_) + static_cast<std::size_t>(column);
+  }
+
+  // Inline: rings set a few pixels per row, and a call would cost more than they do.
   void Span(int row, int x0, int x1, Argb colour) {
-    if (row < 0 || row >= height_) return;
+    if (!Clip(row, x0, x1)) return;
+    for (int t = x0 >> kTileShift; t <= x1 >> kTileShift; ++t) written_[Tile(t, row >> kTileShift)] = 1;
+    FillRow(row, x0, x1, colour);
+  }
+  // The span held to the canvas; false when nothing of it is inside.
+  bool Clip(int row, int& x0, int& x1) const {
+    if (row < 0 || row >= height_) return false;
     if (x0 < 0) x0 = 0;
     if (x1 >= width_) x1 = width_ - 1;
-    if (x0 > x1) return;
+    return x0 <= x1;
+  }
+  // A clipped span, not marked.
+  void FillRow(int row, int x0, int x1, Argb colour) {
     Argb* line = bits_ + row * stride_;
     for (int x = x0; x <= x1; ++x) line[x] = colour;
   }
   void Plot(int x, int y, Argb colour);
   void ThinLine(PixelPoint from, PixelPoint to, Argb colour, bool dotted);
+  void MarkLine(int x0, int y0, int x1, int y1);
+  void MarkCircle(double cx, double cy, double radius);
+  void MarkColumns(int band, double left, double right);
   void WideLine(PixelPoint from, PixelPoint to, Argb colour, Pen pen);
   void Band(PixelPoint from, PixelPoint to, double halfWidth, double capLength, Argb colour);
   void ThinCircle(PixelPoint centre, double radius, Argb colour);
@@ -70,6 +99,9 @@ class PixelCanvas {
   int width_;
   int height_;
   std::ptrdiff_t stride_;
+  int tilesAcross_;
+  int tilesDown_;
+  std::vector<std::uint8_t> written_;  // one flag a tile, row by row
 };
 
 }  // namespace zm

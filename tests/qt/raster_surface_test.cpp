@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -180,15 +181,106 @@ TEST_F(RasterSurfaceTest, DrawingAgainInTheBackgroundLeavesNothingBehind) {
                      for (double r : {0.2, 2.0, 4.0, 5.5, 33.3}) s.Circle({50.4, 40.6}, r, c, kThin);
                      s.Circle({10, 10}, 25, c, {4, LineStyle::kSolid});
                    }, {}});
+  for (const double scale : {1.0, 2.0, 1.5}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << " at scale " << scale);
+      RasterSurface surface({100, 80}, Smoothing::kAliased, scale);
+      surface.Clear(kGrey);
+      const QImage empty = surface.Image().copy();
+      c.draw(surface, kBlack);
+      const int drawn = CountDiffering(surface.Image(), empty);
+      c.draw(surface, kGrey);
+      EXPECT_EQ(CountDiffering(surface.Image(), empty), 0) << drawn << " pixels were drawn";
+    }
+  }
+}
+
+// At two device pixels to the logical one, the core's calls keep their logical sizes: each
+// logical pixel becomes its 2 x 2 block, set whole or not at all.
+TEST_F(RasterSurfaceTest, AtTwiceTheResolutionEachPixelIsItsBlock) {
+  const std::vector<Case> cases = {
+      {"pixel", [](Surface& s, Rgb c) { s.Pixel({5.7, 6.2}, c); }, {{6, 6, true}, {5, 6, false}, {6, 7, false}}},
+      {"thin line", [](Surface& s, Rgb c) { s.Line({10, 20}, {30, 20}, c, kThin); },
+       {{10, 20, true}, {30, 20, true}, {9, 20, false}, {31, 20, false}, {20, 21, false}, {20, 19, false}}},
+      {"wide line", [](Surface& s, Rgb c) { s.Line({20, 50}, {60, 50}, c, kWide); },
+       {{40, 49, true}, {40, 51, true}, {40, 52, false}, {40, 48, false}, {61, 50, true}, {62, 50, false}}},
+      {"circle", [](Surface& s, Rgb c) { s.Circle({50, 40}, 10, c, kThin); },
+       {{60, 40, true}, {40, 40, true}, {50, 30, true}, {50, 40, false}, {59, 40, false}, {61, 40, false}}},
+      {"filled box", [](Surface& s, Rgb c) { s.FilledBox({14, 12}, {10, 10}, c); },
+       {{10, 10, true}, {14, 12, true}, {15, 12, false}, {9, 10, false}}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RasterSurface surface({100, 80});
+    RasterSurface surface({100, 80}, Smoothing::kAliased, 2);
+    ASSERT_EQ(surface.Image().size(), QSize(200, 160));
+    EXPECT_EQ(surface.ClientSize().width, 100);
     surface.Clear(kGrey);
-    const QImage empty = surface.Image().copy();
     c.draw(surface, kBlack);
-    const int drawn = CountDiffering(surface.Image(), empty);
-    c.draw(surface, kGrey);
-    EXPECT_EQ(CountDiffering(surface.Image(), empty), 0) << drawn << " pixels were drawn";
+    for (const Spot& spot : c.spots)
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          SCOPED_TRACE(::testing::Message() << "pixel " << spot.x << "," << spot.y << " +" << dx << "," << dy);
+          EXPECT_EQ(surface.Image().pixel(2 * spot.x + dx, 2 * spot.y + dy), spot.set ? Black() : Grey());
+        }
+  }
+  // Text keeps its logical width and is drawn from glyphs of twice the size.
+  RasterSurface one({100, 80}), two({100, 80}, Smoothing::kAliased, 2);
+  EXPECT_NEAR(two.TextWidth("∠ABC = 45", 12), one.TextWidth("∠ABC = 45", 12), 1.0);
+}
+
+// The window copies to the screen only what TakeChanged returns: everything of a new picture,
+// then the tiles drawn into since, and not the parts of the picture far from them.
+TEST_F(RasterSurfaceTest, TakeChangedReturnsTheTilesDrawnInto) {
+  for (const double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    RasterSurface surface({300, 200}, Smoothing::kAliased, scale);
+    surface.Clear(kGrey);
+    EXPECT_EQ(surface.TakeChanged(), QRegion(0, 0, 300, 200));
+    EXPECT_TRUE(surface.TakeChanged().isEmpty());
+
+    surface.Line({10, 10}, {20, 12}, kBlack, kThin);
+    surface.Text({250, 150}, "A", kBlack, 9);
+    const QRegion changed = surface.TakeChanged();
+    EXPECT_TRUE(changed.contains(QPoint(10, 10)) && changed.contains(QPoint(20, 12)) &&
+                changed.contains(QPoint(252, 155)));
+    EXPECT_FALSE(changed.contains(QPoint(150, 100)));
+    long long area = 0;
+    for (const QRect& r : changed) area += 1LL * r.width() * r.height();
+    EXPECT_LE(area, 4 * 32 * 32) << "two small spots should cost a few tiles";
+    EXPECT_TRUE(surface.TakeChanged().isEmpty());
+
+    surface.Resize({300, 200}, scale);
+    EXPECT_EQ(surface.TakeChanged(), QRegion(0, 0, 300, 200));
+  }
+}
+
+// Whatever a call draws lies in what TakeChanged returns next: a pixel left out would stay
+// stale on the screen.
+TEST_F(RasterSurfaceTest, TakeChangedCoversEveryPixelDrawn) {
+  std::vector<Case> cases = ShapeCases();
+  cases.push_back({"lines of every slope across tile borders", [](Surface& s, Rgb c) {
+                     for (int i = 0; i < 24; ++i) {
+                       const double a = i * 0.2618;
+                       s.Line({50.3, 40.6}, {50.3 + 90 * std::cos(a), 40.6 + 90 * std::sin(a)}, c,
+                              i % 3 == 0 ? kDotted : kThin);
+                     }
+                   }, {}});
+  for (const double scale : {1.0, 2.0, 1.5}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << " at scale " << scale);
+      RasterSurface surface({100, 80}, Smoothing::kAliased, scale);
+      surface.Clear(kGrey);
+      surface.TakeChanged();
+      const QImage empty = surface.Image().copy();
+      c.draw(surface, kBlack);
+      const QRegion changed = surface.TakeChanged();
+      int outside = 0;
+      for (int y = 0; y < empty.height(); ++y)
+        for (int x = 0; x < empty.width(); ++x)
+          outside += surface.Image().pixel(x, y) != empty.pixel(x, y) &&
+                     !changed.contains(QPoint(static_cast<int>(x / scale), static_cast<int>(y / scale)));
+      EXPECT_EQ(outside, 0);
+    }
   }
 }
 

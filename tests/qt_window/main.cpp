@@ -6,7 +6,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // ctest may name a screen of its own for the platform (a large one, for a run at twice the
+  // pixel ratio).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Q_INIT_RESOURCE(zomeda);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

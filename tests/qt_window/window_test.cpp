@@ -14,9 +14,12 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "figure/modes.h"
+#include "qt/raster_surface.h"
 #include "qt_window/window_fixture.h"
+#include "view/render.h"
 #include "window/menu_tree.h"
 
 namespace zm::windowtest {
@@ -168,6 +171,56 @@ TEST_F(QtWindowTest, ExportWritesThePictureOfTheFigure) {
   EXPECT_EQ(picture.size(), canvas().size());
   // The circle's outline crosses the picture: it is not one colour.
   EXPECT_NE(picture.pixel(0, 0), picture.pixel(kTriangle[0]));
+}
+
+// The logical pixels that are not the background, from the top-left pixel of each block.
+QRect InkedArea(const QImage& image, int scale) {
+  const QRgb background = image.pixel(0, 0);
+  QRect inked;
+  for (int y = 0; y < image.height(); y += scale)
+    for (int x = 0; x < image.width(); x += scale)
+      if (image.pixel(x, y) != background) inked |= QRect(x / scale, y / scale, 1, 1);
+  return inked;
+}
+
+std::set<QRgb> Colours(const QImage& image) {
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  return colours;
+}
+
+// On a screen of more device pixels (ctest runs this once more with QT_SCALE_FACTOR=2) the
+// canvas is drawn at the device's resolution, not scaled up: no colours blended by scaling,
+// and at twice the pixels, curves finer than the logical pixel's blocks. The figure covers the
+// same logical area as on a plain screen.
+TEST_F(QtWindowTest, TheFigureIsCrispAndAsLargeOnAScreenOfMorePixels) {
+  const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+  ASSERT_EQ(canvas().devicePixelRatioF(), ratio);
+  const int scale = static_cast<int>(ratio);
+  for (const QPoint& p : kTriangle) ASSERT_TRUE(canvas().rect().contains(p)) << "the screen is too small";
+  BuildTriangleWithCircle();
+  const QImage shot = canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.size(), canvas().size() * scale);
+
+  RasterSurface plain({canvas().width(), canvas().height()});
+  RedrawOnto(app(), plain);
+  const std::set<QRgb> palette = Colours(plain.Image());
+  for (const QRgb colour : Colours(shot)) EXPECT_TRUE(palette.contains(colour)) << std::hex << colour;
+  int finer = 0;
+  for (int y = 0; y + scale <= shot.height(); y += scale)
+    for (int x = 0; x + scale <= shot.width(); x += scale)
+      for (int d = 1; d < scale * scale; ++d) finer += shot.pixel(x + d % scale, y + d / scale) != shot.pixel(x, y);
+  if (scale > 1) {
+    EXPECT_GT(finer, 0);
+  }
+
+  const QRect expected = InkedArea(plain.Image(), 1), seen = InkedArea(shot, scale);
+  EXPECT_FALSE(expected.isEmpty());
+  for (const auto& [a, b] : {std::pair{expected.left(), seen.left()}, {expected.top(), seen.top()},
+                             {expected.right(), seen.right()}, {expected.bottom(), seen.bottom()}})
+    EXPECT_NEAR(a, b, 2) << "plain " << expected.x() << "," << expected.y() << " " << expected.width() << "x"
+                         << expected.height();
 }
 
 }  // namespace

@@ -47,18 +47,32 @@ Canvas::Canvas(App& app, RasterSurface& surface, std::function<void()> afterEven
   setCursor(Qt::CrossCursor);
 }
 
-void Canvas::ShowNow() { repaint(); }
+void Canvas::ShowNow() {
+  const QRegion changed = surface_.TakeChanged();
+  if (!changed.isEmpty()) repaint(changed);
+}
 
+// The picture's pixels go to the screen one for one: at a pixel ratio above 1 the image has
+// that many more, and the source rectangle is scaled to them.
 void Canvas::paintEvent(QPaintEvent* event) {
+  // Qt 6.4 sends no event of its own when the window moves to a screen of another pixel ratio.
+  if (devicePixelRatioF() != surface_.Scale()) FitSurface();
   QPainter painter(this);
-  const QRect area = event->rect();
-  painter.drawImage(area, surface_.Image(), area);
+  const double scale = surface_.Scale();
+  for (const QRect& area : event->region()) {
+    const QRectF source(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale);
+    painter.drawImage(QRectF(area), surface_.Image(), source);
+  }
 }
 
 void Canvas::resizeEvent(QResizeEvent*) {
-  surface_.Resize({width(), height()});
-  Form_Resize(app_);
+  FitSurface();
   afterEvent_();
+}
+
+void Canvas::FitSurface() {
+  surface_.Resize({width(), height()}, devicePixelRatioF());
+  Form_Resize(app_);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

@@ -16,7 +16,8 @@ class Canvas : public QWidget {
   // `afterEvent` runs after every handler, so that the window mirrors the core's state.
   Canvas(App& app, RasterSurface& surface, std::function<void()> afterEvent, QWidget* parent);
 
-  // Shows what the core drew, at once (a drag step is seen within its own event).
+  // Shows what the core drew, at once (a drag step is seen within its own event): only the tiles
+  // of the picture drawn into are painted.
   void ShowNow();
 
   // The client area at start-up, in pixels.
@@ -31,6 +32,10 @@ class Canvas : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // Gives the surface the canvas's size and the screen's pixel ratio, and has the core draw anew
+  // when either changed.
+  void FitSurface();
+
   App& app_;
   RasterSurface& surface_;
   std::function<void()> afterEvent_;
