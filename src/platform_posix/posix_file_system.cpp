@@ -79,6 +79,18 @@ ReplaceResult TargetRefusal(const std::string& path, const struct stat& st) {
   return ReplaceResult::kDone;
 }
 
+// Writes all bytes at the file's offset; false with errno set.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // no progress and no reason given
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 // Makes a finished rename durable. The new contents are in place whatever happens here, so a
 // failure is not reported.
 void SyncFolder(const std::string& folder) {
@@ -131,11 +143,19 @@ ReplaceResult PosixFileSystem::ReplaceWhole(const std::string& path, std::string
     static_cast<void>(::fchmod(file.Get(), 0666 & ~mask));
   }
 
+  if (!WriteTemporary(file.Get(), bytes)) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return WriteFailure(error);
+  }
+  // The other names of a hard-linked file keep seeing it; the complete temporary file stays
+  // until the target holds the bytes, in case the write over it fails.
+  if (exists && st.st_nlink > 1 && Overwrite(*target, bytes)) {
+    ::unlink(temporary.c_str());
+    return ReplaceResult::kDone;
+  }
   ReplaceResult result = ReplaceResult::kDone;
-  if (!WriteTemporary(file.Get(), bytes))
-    result = WriteFailure(errno);
-  else if (!Commit(temporary, *target))
-    result = CommitFailure(errno);
+  if (!Commit(temporary, *target)) result = CommitFailure(errno);
   if (result != ReplaceResult::kDone) {
     ::unlink(temporary.c_str());
     return result;
@@ -149,14 +169,26 @@ int PosixFileSystem::CreateTemporary(const std::string& folder, std::string& pat
 }
 
 bool PosixFileSystem::WriteTemporary(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;  // no progress and no reason given
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+  return WriteAll(fd, bytes) && ::fsync(fd) == 0;
+}
+
+bool PosixFileSystem::Overwrite(const std::string& target, std::string_view bytes) {
+  const Descriptor file(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.Ok()) return false;
+  struct stat st {};
+  if (::fstat(file.Get(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return false;
   }
-  return ::fsync(fd) == 0;
+  const auto size = static_cast<off_t>(bytes.size());
+  if (size > 0) {
+    if (const int error = ::posix_fallocate(file.Get(), 0, size); error != 0) {
+      errno = error;
+      return false;
+    }
+  }
+  return WriteAll(file.Get(), bytes) && ::ftruncate(file.Get(), size) == 0 && ::fsync(file.Get()) == 0;
 }
 
 bool PosixFileSystem::Commit(const std::string& temporary, const std::string& target) {

@@ -13,7 +13,9 @@ class PosixFileSystem : public FileSystem {
   ReadBytesResult ReadWhole(const std::string& path, std::string& bytes) override;
   // The bytes go to a temporary file beside the target (behind its symbolic links), which is
   // flushed to the disk and renamed over the target; then the folder is flushed too. Temporary
-  // files left by writers that died are removed on the way.
+  // files left by writers that died are removed on the way. A target with other hard links is
+  // written over in place once the complete temporary file exists, so that every name sees the
+  // new bytes; if that fails the temporary file is renamed over it as over any other.
   ReplaceResult ReplaceWhole(const std::string& path, std::string_view bytes) override;
 
  protected:
@@ -25,6 +27,9 @@ class PosixFileSystem : public FileSystem {
   virtual bool WriteTemporary(int fd, std::string_view bytes);
   // Renames the complete temporary file over the target; false with errno set.
   virtual bool Commit(const std::string& temporary, const std::string& target);
+  // Writes the bytes over the target file itself, after reserving their space so that a full
+  // disk changes nothing, and flushes them; false with errno set.
+  virtual bool Overwrite(const std::string& target, std::string_view bytes);
 };
 
 }  // namespace zm

@@ -1,8 +1,9 @@
 #pragma once
 // The POSIX file system with one fault injected into a replace, for the tests of every write:
 // the folder refusing a new file (as it does for anyone but the superuser when it has no write
-// permission), a full disk halfway through the bytes, a rename that fails or is refused, and the
-// program killed between the complete temporary file and the rename.
+// permission), a full disk halfway through the bytes, a rename that fails or is refused, a write
+// over a hard-linked file that fails, and the program killed between the complete temporary file
+// and the rename.
 
 #include <sys/wait.h>
 
@@ -16,7 +17,7 @@
 
 namespace zm::testing_files {
 
-enum class Fault { kNone, kFolderRefused, kDiskFull, kRenameFails, kRenameRefused, kKilled };
+enum class Fault { kNone, kFolderRefused, kDiskFull, kRenameFails, kRenameRefused, kOverwriteFails, kKilled };
 
 class FaultyFileSystem : public PosixFileSystem {
  public:
@@ -41,6 +42,11 @@ class FaultyFileSystem : public PosixFileSystem {
       case Fault::kKilled: std::raise(SIGKILL); return false;
       default: return PosixFileSystem::Commit(temporary, target);
     }
+  }
+  bool Overwrite(const std::string& target, std::string_view bytes) override {
+    if (fault_ != Fault::kOverwriteFails) return PosixFileSystem::Overwrite(target, bytes);
+    errno = EIO;
+    return false;
   }
 
  private:

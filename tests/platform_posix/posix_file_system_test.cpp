@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform_posix/faulty_file_system.h"
 #include "text/file_test_support.h"
 
 namespace zm {
@@ -43,13 +44,30 @@ TEST_F(PosixFileSystemTest, ReplacesThroughSymbolicLinksAndKeepsThem) {
                                                      "real.txt", "sub"}));
 }
 
-TEST_F(PosixFileSystemTest, AHardLinkedTargetGetsAFileOfItsOwnAndTheOtherNameKeepsTheOldBytes) {
-  WriteBytes(dir.File("figure.txt"), "old");
-  fs::create_hard_link(dir.File("figure.txt"), dir.File("other.txt"));
-  ASSERT_EQ(files.ReplaceWhole(dir.File("figure.txt"), "new"), ReplaceResult::kDone);
-  EXPECT_EQ(ReadBytes(dir.File("figure.txt")), "new");
-  EXPECT_EQ(ReadBytes(dir.File("other.txt")), "old");
-  EXPECT_EQ(fs::hard_link_count(dir.File("other.txt")), 1u);
+// A hard-linked file is written in place: both names see the new bytes, shorter or longer than
+// the old ones. When that write fails the named file still gets them, as any file does.
+TEST_F(PosixFileSystemTest, AHardLinkedTargetKeepsItsLinks) {
+  struct Case {
+    const char* name;
+    testing_files::Fault fault;
+    std::string bytes;
+    const char* other;  // what the other name then holds
+  } cases[] = {{"shorter", testing_files::Fault::kNone, "new", "new"},
+               {"longer", testing_files::Fault::kNone, std::string(100000, 'n'), nullptr},
+               {"write in place fails", testing_files::Fault::kOverwriteFails, "new", "old contents"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(dir.File("figure.txt"), "old contents");
+    fs::create_hard_link(dir.File("figure.txt"), dir.File("other.txt"));
+    testing_files::FaultyFileSystem faulty(c.fault);
+    ASSERT_EQ(faulty.ReplaceWhole(dir.File("figure.txt"), c.bytes), ReplaceResult::kDone);
+    EXPECT_EQ(ReadBytes(dir.File("figure.txt")), c.bytes);
+    EXPECT_EQ(ReadBytes(dir.File("other.txt")), c.other ? std::string(c.other) : c.bytes);
+    EXPECT_EQ(fs::hard_link_count(dir.File("other.txt")), c.fault == testing_files::Fault::kNone ? 2u : 1u);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"figure.txt", "other.txt"})) << "no temporary file left";
+    fs::remove(dir.File("figure.txt"));
+    fs::remove(dir.File("other.txt"));
+  }
 }
 
 TEST_F(PosixFileSystemTest, ReplacesAFileWhoseNameIsAsLongAsTheFolderAllows) {
