@@ -197,6 +197,11 @@ std::optional<Invocation> Parse(const Command& command, const std::vector<std::s
 
 int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream& out,
            std::ostream& err) {
+  // Asked for, the usage is the answer: on standard output, and a success.
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage;
+    return kExitDone;
+  }
   if (!args.empty()) {
     for (const Command& command : kCommands) {
       if (args[0] != command.name) continue;

@@ -66,12 +66,18 @@ TEST_F(CliTest, UnusableInputExitsOneAndSaysWhy) {
   EXPECT_FALSE(fs::exists(dir / "out.txt"));
 }
 
-TEST_F(CliTest, WrongUsageExitsTwoWithTheUsage) {
+TEST_F(CliTest, WrongUsageExitsTwoWithTheUsageAndHelpPrintsIt) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{}, {"report"}, {"save", "a"}, {"report", "a", "b"}, {"draw", "a"}}) {
     const CliRun run = Cli(args);
     EXPECT_EQ(run.status, kExitUsage);
     EXPECT_NE(run.err.find("usage: zomeda-cli"), std::string::npos);
+  }
+  for (const char* help : {"--help", "-h"}) {
+    const CliRun run = Cli({help});
+    EXPECT_EQ(run.status, kExitDone) << help;
+    EXPECT_NE(run.out.find("usage: zomeda-cli"), std::string::npos) << help;
+    EXPECT_TRUE(run.err.empty()) << help;
   }
 }
 
