@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QBackingStore>
 #include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
@@ -139,6 +140,33 @@ TEST_F(QtWindowTest, DragModeDisablesTheStandardOnlyMenusUntilEscape) {
   EXPECT_EQ(CurrentMode(app()), kModeStandard);
   for (const char* menu : {"mnuFile", "mnuDeform", "mnuConstruction", "mnuMeasure", "mnuOption"})
     EXPECT_TRUE(TopMenuEnabled(window, menu)) << menu;
+}
+
+// A drag step repaints only the tiles it drew into: what reaches the screen must still be the
+// whole picture, as a full repaint of the canvas shows it.
+TEST_F(QtWindowTest, AfterADragTheScreenShowsThePictureWithNothingStale) {
+  BuildTriangleWithCircle();
+  Trigger("mnuDeform1Pt");
+  Choose(kTriangle[2]);
+  ASSERT_EQ(CurrentMode(app()), kModeDeform);
+  for (int step = 1; step <= 12; ++step) {
+    const QPoint to = kTriangle[2] + QPoint(9 * step, 4 * step);
+    QMouseEvent move(QEvent::MouseMove, to, canvas().mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas(), &move);
+  }
+  const double ratio = canvas().devicePixelRatioF();
+  const QPoint corner = canvas().mapTo(&window, QPoint(0, 0)) * ratio;
+  // What the offscreen platform shows is the window's backing store, in device pixels.
+  const auto* store = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+  ASSERT_NE(store, nullptr);
+  const QImage screen = store->convertToFormat(QImage::Format_RGB32);
+  const QImage shown = screen.copy(QRect(corner, canvas().size() * ratio));
+  const QImage full = canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), full.size());
+  int stale = 0;
+  for (int y = 0; y < full.height(); ++y)
+    for (int x = 0; x < full.width(); ++x) stale += shown.pixel(x, y) != full.pixel(x, y);
+  EXPECT_EQ(stale, 0);
 }
 
 TEST_F(QtWindowTest, LocusPanelClickSwitchesTheRecording) {
