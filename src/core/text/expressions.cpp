@@ -62,7 +62,7 @@ std::optional<int> OperandIndex(const Figure& fig, const FixedText<kFormulaWidth
 
 // The formula of the step's output number: all 70 characters, trailing blanks included.
 const FixedText<kFormulaWidth>& CalcFormula(const Figure& fig, int step) {
-  return fig.Numbers[fig.StepOut[step][1].index].formula;
+  return fig.Numbers[fig.StepOut[step][1].IndexIn(kNumber)].formula;
 }
 
 // Calls visit(first, last) for each operand of the formula, characters first ... last - 1, with
@@ -134,7 +134,7 @@ void EvalCalcStep(Figure& fig, int step) {
   const auto result = EvaluateExpression(std::span(values.data(), operandCount),
                                          std::span(ops.data(), operandCount - 1));
   if (!result) return;
-  NumberRec& number = fig.Numbers[fig.StepOut[step][1].index];
+  NumberRec& number = fig.Numbers[fig.StepOut[step][1].IndexIn(kNumber)];
   number.value = *result;
   number.check = kValid;
 }
