@@ -30,6 +30,31 @@ std::vector<std::string> BaseLines() {
           "1,2", "7", "0", "-1", "0", "-1", "0,0", "0", "\"A\""};
 }
 
+// A triangle ABC with its circumcentre D (step 4), and a number b computed from a number a
+// (step 5): 107 lines, each object made from others only. Line 22 is the first input of step 4,
+// 70 the number b with its formula, 78 the binding of point A.
+std::vector<std::string> LoopFreeLines() {
+  std::vector<std::string> lines = {"5", "\"PNEW\"", "\"PNEW\"", "\"PNEW\"", "\"P1\"", "\"CALC\""};
+  const auto slots = [&lines](std::vector<std::string> used) {
+    used.resize(kSlots, "0,0");
+    lines.insert(lines.end(), used.begin(), used.end());
+  };
+  for (int step = 1; step <= 3; ++step) slots({});
+  slots({"1,1", "1,2", "1,3"});
+  slots({});
+  for (const char* out : {"1,1", "1,2", "1,3", "1,4", "0,2"}) slots({out});
+  lines.insert(lines.end(), {"2", "4", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+  lines.insert(lines.end(), {"3,-1,\"a@\"", "-1", "6,-1,\"b@#1+#1\"", "0"});
+  const auto point = [&lines](const char* xy, const char* independence, const char* name) {
+    lines.insert(lines.end(), {xy, "7", "0", "-1", "0", independence, "0,0", "0", name});
+  };
+  point("-4,-3", "-1", "\"A\"");
+  point("5,-2", "-1", "\"B\"");
+  point("1,5", "-1", "\"C\"");
+  point("0.23134328358209,-0.0820895522388061", "0", "\"D\"");
+  return lines;
+}
+
 class FigureFileRefusalTest : public ::testing::Test {
  protected:
   // Loads the bytes into a figure that held something before.
@@ -149,6 +174,34 @@ TEST_F(FigureFileRefusalTest, AcceptsWhatTheTablesCanHold) {
     lines[c.line - 1] = c.text;
     EXPECT_EQ(LoadBytes(SjisLines(lines)), FileStatus::kDone);
     EXPECT_TRUE(shell.Log().empty());
+  }
+}
+
+// Recomputing an object made from itself moves it again on every pass, so such a figure would
+// never save and load back to itself.
+TEST_F(FigureFileRefusalTest, RefusesAFigureThatMakesAnObjectFromItself) {
+  ASSERT_EQ(LoadBytes(SjisLines(LoopFreeLines())), FileStatus::kDone);
+  // A step may use an object of a later step as long as that closes no loop.
+  std::vector<std::string> later = LoopFreeLines();
+  later[24] = "0,2";  // step 4 also names the number b of step 5
+  EXPECT_EQ(LoadBytes(SjisLines(later)), FileStatus::kDone);
+  struct Case {
+    int line;
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      // D is the circumcentre of D, B and C.
+      {22, "1,4", "107行目: 手続き4の入力がその手続き自身の出力から作られています。"},
+      // b is b + a.
+      {70, "6,-1,\"b@#2+#1\"", "107行目: 手続き5の入力がその手続き自身の出力から作られています。"},
+      // A lies on D, which is made from A.
+      {78, "1,4", "107行目: 点1が乗っている図形がその点自身から作られています。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+    std::vector<std::string> lines = LoopFreeLines();
+    lines[c.line - 1] = c.text;
+    ExpectRefused(LoadBytes(SjisLines(lines)), c.reason);
   }
 }
 

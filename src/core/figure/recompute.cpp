@@ -10,7 +10,6 @@ namespace zm {
 
 namespace {
 
-constexpr std::uint64_t kCalc = PackCode("CALC");
 constexpr std::uint64_t kBoundPointPrefix = PackCode("PBND");
 
 bool StartsWithPbnd(const ProcCode& code) {

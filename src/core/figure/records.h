@@ -32,6 +32,9 @@ struct ObjRef {
   std::int16_t kind = 0;
   std::int16_t index = 0;
   bool IsNull() const { return kind == 0 && index == 0; }
+  // The index this reference gives in the table of kind `k`: its own when it names an object of
+  // that kind, otherwise 0, which names no object.
+  std::int16_t IndexIn(std::int16_t k) const { return kind == k ? index : 0; }
   friend bool operator==(const ObjRef&, const ObjRef&) = default;
 };
 

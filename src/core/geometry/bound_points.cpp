@@ -34,9 +34,11 @@ void ClampBelowZero(double& p, Alerts& alerts) {
   alerts.Beep();
 }
 
-bool IsBound(const PointRec& p) { return p.bindingKind >= kOnPoint && p.bindingKind <= kOnCircle; }
-
 }  // namespace
+
+bool FollowsHost(const PointRec& p) {
+  return p.independenceFlag != 0 && p.bindingKind >= kOnPoint && p.bindingKind <= kOnCircle;
+}
 
 bool PlaceBoundPoints(Figure& fig, Alerts& alerts, bool keepSmaller) {
   bool anyBound = false;
@@ -44,7 +46,7 @@ bool PlaceBoundPoints(Figure& fig, Alerts& alerts, bool keepSmaller) {
     PointRec& point = fig.Points[p];
     if (point.independenceFlag == 0) continue;
     if (point.bindingKind != kFree) anyBound = true;
-    if (!IsBound(point)) continue;
+    if (!FollowsHost(point)) continue;
     PlaceBoundPoint(fig, alerts, p);
     const std::int16_t host = HostCheck(fig, point);
     point.check = keepSmaller ? std::min(point.check, host) : host;

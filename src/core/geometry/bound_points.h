@@ -7,6 +7,10 @@
 
 namespace zm {
 
+// Whether a listed point (independence flag not 0) is put on its host after every pass: its
+// binding kind is 1, 2 or 3, which is also the object kind of the host it names.
+bool FollowsHost(const PointRec& p);
+
 // Places point p on its host by its binding kind (1 point, 2 line, 3 circle); 0 and other kinds
 // change nothing. An index outside the host table leaves the point alone.
 void PlaceBoundPoint(Figure& fig, Alerts& alerts, int p);

@@ -14,22 +14,23 @@ namespace {
 // Two line directions this close in both coordinates count as parallel; opposite directions do not.
 constexpr double kSameDirection = 0.01;
 
-// The input records of a measurement step. A slot that names no entry of its table reads an
-// invalid record, so a damaged step never measures entry 0.
+// The input records of a measurement step. A slot that names no entry of its table (another
+// kind, or an index outside it) reads an invalid record, so a damaged step never measures
+// entry 0 or an object it does not name.
 class Inputs {
  public:
   Inputs(const Figure& fig, const StepSlots& slots) : fig_(fig), slots_(slots) {}
 
-  const PointRec& Point(int slot) const { return Pick(fig_.Points, slot); }
-  const LineRec& Line(int slot) const { return Pick(fig_.Lines, slot); }
-  const CircleRec& Circle(int slot) const { return Pick(fig_.Circles, slot); }
-  const NumberRec& Number(int slot) const { return Pick(fig_.Numbers, slot); }
+  const PointRec& Point(int slot) const { return Pick(fig_.Points, kPoint, slot); }
+  const LineRec& Line(int slot) const { return Pick(fig_.Lines, kLine, slot); }
+  const CircleRec& Circle(int slot) const { return Pick(fig_.Circles, kCircle, slot); }
+  const NumberRec& Number(int slot) const { return Pick(fig_.Numbers, kNumber, slot); }
 
  private:
   template <class Rec>
-  const Rec& Pick(const Table<Rec>& table, int slot) const {
+  const Rec& Pick(const Table<Rec>& table, std::int16_t kind, int slot) const {
     static const Rec none{};  // check 0
-    const int index = slots_[slot].index;
+    const int index = slots_[slot].IndexIn(kind);
     return table.Holds(index) ? table[index] : none;
   }
 
@@ -257,7 +258,7 @@ constexpr ProcTable kNumberTable(kNumberProcs);
 }  // namespace
 
 void EvalNumberStep(Figure& fig, Alerts& alerts, int step) {
-  const int outIndex = fig.StepOut[step][1].index;
+  const int outIndex = fig.StepOut[step][1].IndexIn(kNumber);
   const NumberProc* proc = kNumberTable.Find(fig.StepCode[step].Packed());
   if (proc == nullptr || !fig.Numbers.Holds(outIndex)) return;
   NumberRec& out = fig.Numbers[outIndex];

@@ -25,7 +25,8 @@ void Put(Table<Rec>& table, int index, const Value* result) {
 
 SolutionOrder SolutionOrderOf(const Figure& fig, int step) {
   const StepSlots& out = fig.StepOut[step];
-  return {At(fig.SnapshotPoints[out[1].index]), At(fig.SnapshotPoints[out[2].index]),
+  return {At(fig.SnapshotPoints[out[1].IndexIn(kPoint)]),
+          At(fig.SnapshotPoints[out[2].IndexIn(kPoint)]),
           fig.SwapFlag[step]};
 }
 
@@ -37,29 +38,29 @@ std::optional<double> MeasureAngleSigned(Vec2 p, Vec2 q, Vec2 r, Alerts& alerts)
 }
 
 void StepIo::Store(int slot, const std::optional<Vec2>& result) {
-  Put(fig_.Points, out_[slot].index, Usable(result) ? &*result : nullptr);
+  Put(fig_.Points, out_[slot].IndexIn(kPoint), Usable(result) ? &*result : nullptr);
 }
 
 void StepIo::Store(int slot, const std::optional<LineGeometry>& result) {
-  Put(fig_.Lines, out_[slot].index, Usable(result) ? &*result : nullptr);
+  Put(fig_.Lines, out_[slot].IndexIn(kLine), Usable(result) ? &*result : nullptr);
 }
 
 void StepIo::Store(int slot, const std::optional<CircleGeometry>& result) {
-  Put(fig_.Circles, out_[slot].index, Usable(result) ? &*result : nullptr);
+  Put(fig_.Circles, out_[slot].IndexIn(kCircle), Usable(result) ? &*result : nullptr);
 }
 
 void StepIo::StoreBoth(const std::optional<TwoPoints>& solutions, const SolutionOrder& order) {
   fig_.SwapFlag[step_] = order.swapFlag;
   const bool usable = solutions && Finite(solutions->first) && Finite(solutions->second);
-  Put(fig_.Points, out_[1].index, usable ? &solutions->first : nullptr);
-  Put(fig_.Points, out_[2].index, usable ? &solutions->second : nullptr);
+  Put(fig_.Points, out_[1].IndexIn(kPoint), usable ? &solutions->first : nullptr);
+  Put(fig_.Points, out_[2].IndexIn(kPoint), usable ? &solutions->second : nullptr);
 }
 
 void StepIo::StoreBoth(const std::optional<LineGeometry>& first,
                        const std::optional<LineGeometry>& second) {
   const bool usable = Usable(first) && Usable(second);
-  Put(fig_.Lines, out_[1].index, usable ? &*first : nullptr);
-  Put(fig_.Lines, out_[2].index, usable ? &*second : nullptr);
+  Put(fig_.Lines, out_[1].IndexIn(kLine), usable ? &*first : nullptr);
+  Put(fig_.Lines, out_[2].IndexIn(kLine), usable ? &*second : nullptr);
 }
 
 }  // namespace zm

@@ -1,7 +1,10 @@
 #pragma once
 // How a step evaluator reads the inputs of its step and writes the outputs.
 //
-// Only the index of a slot is used: the procedure code decides which table it names. Results
+// The procedure code decides which table each slot is read from or written to, and a slot names
+// an object there only when its kind is that table's: a damaged step whose slot names an object
+// of another kind reads an invalid input and drops that result, so it never reads or changes an
+// object that it does not name (a free point, say) behind the dependency marking. Results
 // are computed as values (geometry/primitives.h) and stored through StepIo, so that an output
 // record changes only in its geometric fields and its check state, a failed result keeps its
 // last coordinates, and a result that is not finite (an overflow) never reaches the tables.
@@ -56,15 +59,17 @@ class StepIo {
   Alerts& alerts() { return alerts_; }
   SolutionOrder Order() const { return SolutionOrderOf(fig_, step_); }
 
-  // Input records by slot (1 ... 5). An index outside the table reads entry 0, which is invalid.
-  const PointRec& Point(int slot) const { return fig_.Points[in_[slot].index]; }
-  const LineRec& Line(int slot) const { return fig_.Lines[in_[slot].index]; }
-  const CircleRec& Circle(int slot) const { return fig_.Circles[in_[slot].index]; }
-  const NumberRec& Number(int slot) const { return fig_.Numbers[in_[slot].index]; }
+  // Input records by slot (1 ... 5). A slot of another kind, or an index outside the table, reads
+  // entry 0, which is invalid.
+  const PointRec& Point(int slot) const { return fig_.Points[in_[slot].IndexIn(kPoint)]; }
+  const LineRec& Line(int slot) const { return fig_.Lines[in_[slot].IndexIn(kLine)]; }
+  const CircleRec& Circle(int slot) const { return fig_.Circles[in_[slot].IndexIn(kCircle)]; }
+  const NumberRec& Number(int slot) const { return fig_.Numbers[in_[slot].IndexIn(kNumber)]; }
 
   // Stores a result in output slot `slot`: its geometric fields and check -1 when there is one
-  // and it is finite, otherwise only check 0. A slot that names no entry (such as the unused
-  // second output of a perpendicular) drops the result, so entry 0 of a table is never written.
+  // and it is finite, otherwise only check 0. A slot that names no entry of the result's table
+  // (such as the unused second output of a perpendicular) drops the result, so entry 0 of a
+  // table is never written.
   void Store(int slot, const std::optional<Vec2>& result);
   void Store(int slot, const std::optional<LineGeometry>& result);
   void Store(int slot, const std::optional<CircleGeometry>& result);

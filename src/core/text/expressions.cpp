@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "text/fields.h"
 
@@ -41,10 +42,10 @@ int NextReduction(const std::array<char, kMaxOperators>& ops, int count) {
   return 0;
 }
 
-// The value of the number an operand names; none for a blank operand (a formula that starts or
+// The index of the number an operand names; none for a blank operand (a formula that starts or
 // ends with an operator, or has two in a row) or an index that names no number.
-std::optional<double> OperandValue(const Figure& fig, const FixedText<kFormulaWidth>& formula,
-                                   int first, int last) {
+std::optional<int> OperandIndex(const Figure& fig, const FixedText<kFormulaWidth>& formula,
+                                int first, int last) {
   // TokenIndex drops the marker as one character and stops reading at any character outside
   // ASCII, so each such character can stand in as '?': the operand stays in a stack buffer.
   std::array<char, kFormulaWidth> chars{};
@@ -56,7 +57,24 @@ std::optional<double> OperandValue(const Figure& fig, const FixedText<kFormulaWi
   const int index = TokenIndex(operand);
   const int numbers = std::min<int>(fig.ObjCount[kNumber], fig.Numbers.LastIndex());
   if (index < 1 || index > numbers) return std::nullopt;
-  return fig.Numbers[index].value;
+  return index;
+}
+
+// The formula of the step's output number: all 70 characters, trailing blanks included.
+const FixedText<kFormulaWidth>& CalcFormula(const Figure& fig, int step) {
+  return fig.Numbers[fig.StepOut[step][1].IndexIn(kNumber)].formula;
+}
+
+// Calls visit(first, last) for each operand of the formula, characters first ... last - 1, with
+// the operator at last (or the end of the formula); stops when visit gives false.
+template <class Visit>
+void ForEachOperand(const FixedText<kFormulaWidth>& formula, Visit visit) {
+  int first = 0;
+  for (int i = 0; i <= kFormulaWidth; ++i) {
+    if (i < kFormulaWidth && !IsOperator(formula.At(i))) continue;
+    if (!visit(first, i)) return;
+    first = i + 1;
+  }
 }
 
 }  // namespace
@@ -96,29 +114,39 @@ std::optional<double> EvaluateExpression(std::span<const double> operands,
 }
 
 void EvalCalcStep(Figure& fig, int step) {
-  NumberRec& number = fig.Numbers[fig.StepOut[step][1].index];
-  const auto& formula = number.formula;  // all 70 characters, trailing blanks included
-
+  const auto& formula = CalcFormula(fig, step);
   std::array<double, kMaxOperands> values{};
   std::array<char, kMaxOperators> ops{};
   int operandCount = 0;
-  int first = 0;
-  for (int i = 0; i <= kFormulaWidth; ++i) {
-    const bool end = i == kFormulaWidth;
-    if (!end && !IsOperator(formula.At(i))) continue;
-    if (!end && operandCount == kMaxOperators) return;  // more than 24 operators
-    const auto value = OperandValue(fig, formula, first, i);
-    if (!value) return;
-    if (!end) ops[operandCount] = static_cast<char>(formula.At(i));
-    values[operandCount++] = *value;
-    first = i + 1;
-  }
+  bool complete = true;
+  ForEachOperand(formula, [&](int first, int last) {
+    const bool end = last == kFormulaWidth;
+    const auto index = OperandIndex(fig, formula, first, last);
+    // More than 24 operators, or an operand that names no number.
+    complete = (end || operandCount < kMaxOperators) && index.has_value();
+    if (!complete) return false;
+    if (!end) ops[operandCount] = static_cast<char>(formula.At(last));
+    values[operandCount++] = fig.Numbers[*index].value;
+    return true;
+  });
+  if (!complete) return;
 
   const auto result = EvaluateExpression(std::span(values.data(), operandCount),
                                          std::span(ops.data(), operandCount - 1));
   if (!result) return;
+  NumberRec& number = fig.Numbers[fig.StepOut[step][1].IndexIn(kNumber)];
   number.value = *result;
   number.check = kValid;
+}
+
+std::vector<int> CalcOperands(const Figure& fig, int step) {
+  const auto& formula = CalcFormula(fig, step);
+  std::vector<int> indices;
+  ForEachOperand(formula, [&](int first, int last) {
+    if (const auto index = OperandIndex(fig, formula, first, last)) indices.push_back(*index);
+    return true;
+  });
+  return indices;
 }
 
 }  // namespace zm

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "text/dependency_loop.h"
 #include "text/fields.h"
 #include "text/file_items.h"
 #include "text/number_reading.h"
@@ -266,6 +267,21 @@ void ReadRecords(FieldReader& r, Figure& fig, FileLayout layout) {
   for (int i = 1; i <= count[kCircle] && !r.Failed(); ++i) ReadCircleRecord(r, fig, i);
 }
 
+std::string LoopText(const DependencyLoop& loop) {
+  const std::string index = std::to_string(loop.index);
+  if (loop.at == DependencyLoop::At::kBoundPoint)
+    return "点" + index + "が乗っている図形がその点自身から作られています。";
+  return "手続き" + index + "の入力がその手続き自身の出力から作られています。";
+}
+
+// Once every record is read: no object is made from itself. Recomputing such a figure would
+// move the objects on the loop again on every pass, so what a save wrote would never load back
+// to the same figure.
+void RequireNoDependencyLoop(FieldReader& r, const Figure& fig) {
+  if (r.Failed()) return;
+  if (const auto loop = FindDependencyLoop(fig)) r.Require(false, LoopText(*loop));
+}
+
 std::string KeyOf(std::string_view line) { return UpperKey(FieldOf(line, "=", 1)); }
 
 // Block 10: "REV=k" for each step whose two solutions trade places; other lines are ignored.
@@ -288,6 +304,7 @@ std::optional<ReadFailure> ReadFigureText(std::string_view text, Figure& fig, Fi
   ReadCounts(r, fig);
   RequireOutputsCounted(r, fig);
   ReadRecords(r, fig, layout);
+  RequireNoDependencyLoop(r, fig);
   ReadSwapFlags(r, fig);
   return r.TakeFailure();
 }

@@ -26,8 +26,9 @@ enum class Decimal { kOk, kNotNumber, kOutOfRange };
 Decimal ParseDecimal(std::string_view s, double& value);
 
 // Reads the UTF-8 text of a construction file into the emptied figure. Fails on an item of the
-// wrong type, an early end of the text, or a count, reference or step number that the figure's
-// tables cannot hold; the figure is then partly filled and must be emptied again.
+// wrong type, an early end of the text, a count, reference or step number that the figure's
+// tables cannot hold, or steps and bindings that make an object from itself; the figure is then
+// partly filled and must be emptied again.
 std::optional<ReadFailure> ReadFigureText(std::string_view text, Figure& fig, FileLayout layout);
 
 }  // namespace zm
