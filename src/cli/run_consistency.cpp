@@ -38,14 +38,22 @@ std::optional<std::string> StepListFault(const Figure& fig) {
   return std::nullopt;
 }
 
-// The candidates are those of the picking on top of the mode stack; another picking fills the
-// list afresh, so outside a picking the list is not looked at.
+// Whether the picking on top of the mode stack offers objects. A construction input that is a
+// number is asked for by the number dialog in the picking's mode, with nothing on offer.
+bool OffersObjects(const App& app, std::int16_t mode) {
+  const bool picking = mode == kModeSelect || mode == kModeSelectMany || mode == kModeSelectConstruct;
+  return picking && !app.dialogs.selNum.visible;
+}
+
+// The candidates are those of the picking that offers objects; each such picking fills the list
+// afresh. Until then the list keeps the last picking's candidates, which may since have been
+// removed (by an undo, a new figure or a load) and which nothing reads, so they are not looked at.
 std::optional<std::string> PickingFault(const App& app) {
   const PickState& pick = app.pick;
   if (pick.PickCount < 0 || pick.PickCount >= kPickListEntries) return "pick count out of the list";
   if (pick.PickPos < 0 || pick.PickPos > pick.PickCount) return "pick position out of the list";
   const std::int16_t mode = CurrentMode(app);
-  if (mode == kModeSelect || mode == kModeSelectMany || mode == kModeSelectConstruct) {
+  if (OffersObjects(app, mode)) {
     for (int i = 1; i <= pick.PickCount; ++i)
       if (!ExistingObject(app.fig, pick.PickList[static_cast<std::size_t>(i)]))
         return "a candidate names a missing object";
