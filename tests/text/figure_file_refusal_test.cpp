@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <future>
+#include <span>
 
 #include "cli/scripted_shell.h"
 #include "platform_posix/posix_file_system.h"
@@ -55,6 +56,14 @@ std::vector<std::string> LoopFreeLines() {
   return lines;
 }
 
+// One line of a well-formed file replaced (one past the last line appends), and the message
+// that refuses the result.
+struct LineRefusal {
+  int line;
+  const char* text;
+  const char* reason;
+};
+
 class FigureFileRefusalTest : public ::testing::Test {
  protected:
   // Loads the bytes into a figure that held something before.
@@ -82,6 +91,20 @@ class FigureFileRefusalTest : public ::testing::Test {
     EXPECT_EQ(fig.Points[1].name.Trimmed(), "A");
     EXPECT_EQ(fig.Points[1].x, 0);
   }
+  // Each case's line of `base` replaced (or appended), loaded, and refused with its reason.
+  void ExpectEachRefused(const std::vector<std::string>& base, std::span<const LineRefusal> cases) {
+    for (const LineRefusal& c : cases) {
+      SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+      std::vector<std::string> lines = base;
+      if (c.line > static_cast<int>(lines.size())) {
+        lines.push_back(c.text);
+      } else {
+        lines[c.line - 1] = c.text;
+      }
+      ExpectRefused(LoadBytes(SjisLines(lines)), c.reason);
+    }
+  }
+
 
   TempDir dir;
   std::string path = dir.File("bad.txt");
@@ -97,11 +120,7 @@ TEST_F(FigureFileRefusalTest, TheBaseFileLoads) {
 }
 
 TEST_F(FigureFileRefusalTest, RefusesAnItemThatIsNotOfItsTypeOrOutsideTheTables) {
-  struct Case {
-    int line;  // replaced; one past the last line appends
-    const char* text;
-    const char* reason;
-  } cases[] = {
+  const LineRefusal cases[] = {
       {1, "61", "1行目: 手続き数が上限(60)を超えています。"},
       {1, "-1", "1行目: 手続き数が負の値です。"},
       {1, "40000", "1行目: 整数が範囲(-32768～32767)を超えています。"},
@@ -143,16 +162,7 @@ TEST_F(FigureFileRefusalTest, RefusesAnItemThatIsNotOfItsTypeOrOutsideTheTables)
       {33, "REV=1E+10", "33行目: REVの手続き番号が1～60の範囲にありません。"},
       {33, "REV=abc", "33行目: REVの手続き番号が1～60の範囲にありません。"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
-    std::vector<std::string> lines = BaseLines();
-    if (c.line > static_cast<int>(lines.size())) {
-      lines.push_back(c.text);
-    } else {
-      lines[c.line - 1] = c.text;
-    }
-    ExpectRefused(LoadBytes(SjisLines(lines)), c.reason);
-  }
+  ExpectEachRefused(BaseLines(), cases);
 }
 
 TEST_F(FigureFileRefusalTest, AcceptsWhatTheTablesCanHold) {
@@ -185,11 +195,7 @@ TEST_F(FigureFileRefusalTest, RefusesAFigureThatMakesAnObjectFromItself) {
   std::vector<std::string> later = LoopFreeLines();
   later[24] = "0,2";  // step 4 also names the number b of step 5
   EXPECT_EQ(LoadBytes(SjisLines(later)), FileStatus::kDone);
-  struct Case {
-    int line;
-    const char* text;
-    const char* reason;
-  } cases[] = {
+  const LineRefusal cases[] = {
       // D is the circumcentre of D, B and C.
       {22, "1,4", "107行目: 手続き4の入力がその手続き自身の出力から作られています。"},
       // b is b + a.
@@ -197,12 +203,7 @@ TEST_F(FigureFileRefusalTest, RefusesAFigureThatMakesAnObjectFromItself) {
       // A lies on D, which is made from A.
       {78, "1,4", "107行目: 点1が乗っている図形がその点自身から作られています。"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
-    std::vector<std::string> lines = LoopFreeLines();
-    lines[c.line - 1] = c.text;
-    ExpectRefused(LoadBytes(SjisLines(lines)), c.reason);
-  }
+  ExpectEachRefused(LoopFreeLines(), cases);
 }
 
 TEST_F(FigureFileRefusalTest, TellsOnceOfColourCodesOutsideThePaletteAndKeepsThem) {
