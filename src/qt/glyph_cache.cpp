@@ -39,7 +39,7 @@ Glyph RenderGlyph(char32_t codePoint, int fontSize) {
       }
       const int start = x;
       while (x < image.width() && qRed(line[x]) >= 128) ++x;
-      glyph.spans.push_back({row, start - margin, x - 1 - margin});
+      glyph.mask.Add({row, start - margin, x - 1 - margin});
     }
   }
   return glyph;

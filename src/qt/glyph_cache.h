@@ -13,8 +13,8 @@
 namespace zm {
 
 struct Glyph {
-  std::vector<MaskSpan> spans;  // rows counted from the top of the text line
-  double advance = 0;           // pixels to the next character
+  Mask mask;            // rows counted from the top of the text line
+  double advance = 0;   // pixels to the next character
 };
 
 class GlyphCache {

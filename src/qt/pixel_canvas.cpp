@@ -106,21 +106,27 @@ void PixelCanvas::Pixel(PixelPoint at, Argb colour) {
   Plot(PixelOf(at.x, -1, width_), PixelOf(at.y, -1, height_), colour);
 }
 
-// A glyph's spans are a few pixels each: its tiles are marked once, from the box of its spans.
-void PixelCanvas::Mask(int x, int y, std::span<const MaskSpan> spans, Argb colour) {
-  int left = width_, right = -1, top = height_, bottom = -1;
-  for (const MaskSpan& s : spans) {
-    const int row = y + s.row;
-    int x0 = x + s.x0, x1 = x + s.x1;
-    if (!Clip(row, x0, x1)) continue;
-    FillRow(row, x0, x1, colour);
-    left = std::min(left, x0);
-    right = std::max(right, x1);
-    top = std::min(top, row);
-    bottom = std::max(bottom, row);
+void Mask::Add(MaskSpan span) {
+  if (spans.empty()) {
+    left = span.x0;
+    right = span.x1;
+    top = bottom = span.row;
+  } else {
+    left = std::min(left, span.x0);
+    right = std::max(right, span.x1);
+    top = std::min(top, span.row);
+    bottom = std::max(bottom, span.row);
   }
-  for (int band = top >> kTileShift; right >= 0 && band <= bottom >> kTileShift; ++band)
-    MarkColumns(band, left, right);
+  spans.push_back(span);
+}
+
+// A glyph's runs are a few pixels each: its tiles are marked once, from its box.
+void PixelCanvas::Stamp(int x, int y, const Mask& mask, Argb colour) {
+  for (const MaskSpan& s : mask.spans) {
+    int x0 = x + s.x0, x1 = x + s.x1;
+    if (Clip(y + s.row, x0, x1)) FillRow(y + s.row, x0, x1, colour);
+  }
+  MarkBox(x + mask.left, y + mask.top, x + mask.right, y + mask.bottom);
 }
 
 void PixelCanvas::Line(PixelPoint from, PixelPoint to, Argb colour, Pen pen) {
@@ -196,6 +202,17 @@ void PixelCanvas::MarkCircle(double cx, double cy, double radius) {
     MarkColumns(band, cx - wide - kMargin, cx - narrow + kMargin);
     MarkColumns(band, cx + narrow - kMargin, cx + wide + kMargin);
   }
+}
+
+// Marks the tiles of the pixels from (left, top) to (right, bottom) that lie in the canvas.
+void PixelCanvas::MarkBox(int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_ - 1);
+  bottom = std::min(bottom, height_ - 1);
+  if (left > right || top > bottom) return;
+  for (int band = top >> kTileShift; band <= bottom >> kTileShift; ++band)
+    for (int t = left >> kTileShift; t <= right >> kTileShift; ++t) written_[Tile(t, band)] = 1;
 }
 
 // Marks the tiles of band `band` from the column holding x = left to the one holding x = right,

@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "platform/surface.h"
@@ -36,6 +35,14 @@ struct MaskSpan {
   int x1 = 0;
 };
 
+// A mask: its runs, and the box that holds them all (empty when there are none).
+struct Mask {
+  std::vector<MaskSpan> spans;
+  int left = 0, top = 0, right = -1, bottom = -1;
+
+  void Add(MaskSpan span);
+};
+
 // Tiles are kTileSide = 1 << kTileShift pixels square.
 inline constexpr int kTileShift = 5;
 inline constexpr int kTileSide = 1 << kTileShift;
@@ -53,8 +60,8 @@ class PixelCanvas {
   void FilledBox(PixelPoint corner1, PixelPoint corner2, Argb colour);
   void Circle(PixelPoint centre, double radius, Argb colour, Pen pen);
   void Pixel(PixelPoint at, Argb colour);
-  // The spans placed with their origin in pixel (x, y).
-  void Mask(int x, int y, std::span<const MaskSpan> spans, Argb colour);
+  // The mask placed with its origin in pixel (x, y).
+  void Stamp(int x, int y, const Mask& mask, Argb colour);
 
   int TilesAcross() const { return tilesAcross_; }
   int TilesDown() const { return tilesDown_; }
@@ -90,6 +97,7 @@ class PixelCanvas {
   void MarkLine(int x0, int y0, int x1, int y1);
   void MarkCircle(double cx, double cy, double radius);
   void MarkColumns(int band, double left, double right);
+  void MarkBox(int left, int top, int right, int bottom);
   void WideLine(PixelPoint from, PixelPoint to, Argb colour, Pen pen);
   void Band(PixelPoint from, PixelPoint to, double halfWidth, double capLength, Argb colour);
   void ThinCircle(PixelPoint centre, double radius, Argb colour);

@@ -12,6 +12,11 @@ namespace {
 // The window's light grey, what a new picture shows before the first redraw.
 constexpr Rgb kBackground{192, 192, 192};
 
+// The share of their bounding rectangle above which changed bands are taken as that rectangle.
+constexpr struct {
+  long long num, den;
+} kBandsShareOfBounds{3, 4};
+
 }  // namespace
 
 RasterSurface::RasterSurface(PixelSize size, Smoothing smoothing, double scale)
@@ -84,6 +89,16 @@ QRegion RasterSurface::TakeChanged() {
     changed_.push_back(QRect(QPoint(x0, top), QPoint(x1 - 1, y1 - 1)) & whole);
   }
   canvas_.ForgetWrites();
+  // Bands that fill most of their bounding rectangle go as that one rectangle: the screen takes
+  // a plain rectangle by the fastest copy, which outweighs the few pixels it adds.
+  QRect bounds;
+  long long area = 0;
+  for (const QRect& band : changed_) {
+    bounds |= band;
+    area += 1LL * band.width() * band.height();
+  }
+  if (area * kBandsShareOfBounds.den >= 1LL * bounds.width() * bounds.height() * kBandsShareOfBounds.num)
+    return bounds;
   QRegion region;
   region.setRects(changed_.data(), static_cast<int>(changed_.size()));
   return region;
@@ -161,7 +176,7 @@ void RasterSurface::Text(PixelPoint at, std::string_view utf8, Rgb colour, int f
     const double left = std::floor(x);
     // Far outside the picture nothing shows, and the int conversion must stay in range.
     if (std::abs(left) < 1e6 && std::abs(y) < 1e6)
-      canvas_.Mask(static_cast<int>(left), static_cast<int>(y), glyph.spans, argb);
+      canvas_.Stamp(static_cast<int>(left), static_cast<int>(y), glyph.mask, argb);
     x += glyph.advance;
   }
 }

@@ -57,12 +57,12 @@ void Canvas::ShowNow() {
 void Canvas::paintEvent(QPaintEvent* event) {
   // Qt 6.4 sends no event of its own when the window moves to a screen of another pixel ratio.
   if (devicePixelRatioF() != surface_.Scale()) FitSurface();
+  // One copy of the region's bounding rectangle: the painter is clipped to the region itself.
   QPainter painter(this);
   const double scale = surface_.Scale();
-  for (const QRect& area : event->region()) {
-    const QRectF source(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale);
-    painter.drawImage(QRectF(area), surface_.Image(), source);
-  }
+  const QRect area = event->rect();
+  const QRectF source(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale);
+  painter.drawImage(QRectF(area), surface_.Image(), source);
 }
 
 void Canvas::resizeEvent(QResizeEvent*) {
