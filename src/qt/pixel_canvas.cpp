@@ -171,12 +171,12 @@ void PixelCanvas::MarkLine(int x0, int y0, int x1, int y1) {
     std::swap(y0, y1);
   }
   const int xMin = std::min(x0, x1), xMax = std::max(x0, x1);
-  const double slope = y1 == y0 ? 0 : static_cast<double>(x1 - x0) / (y1 - y0);
+  if (y0 == y1) {
+    MarkColumns(y0 >> kTileShift, xMin, xMax);
+    return;
+  }
+  const double slope = static_cast<double>(x1 - x0) / (y1 - y0);
   for (int band = y0 >> kTileShift; band <= y1 >> kTileShift; ++band) {
-    if (y1 == y0) {
-      MarkColumns(band, xMin, xMax);
-      continue;
-    }
     const int top = std::max(y0, band << kTileShift), bottom = std::min(y1, ((band + 1) << kTileShift) - 1);
     const double xa = x0 + (top - 0.5 - y0) * slope, xb = x0 + (bottom + 0.5 - y0) * slope;
     MarkColumns(band, std::max<double>(xMin, std::min(xa, xb) - 1), std::min<double>(xMax, std::max(xa, xb) + 1));

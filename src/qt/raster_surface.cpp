@@ -13,9 +13,7 @@ namespace {
 constexpr Rgb kBackground{192, 192, 192};
 
 // The share of their bounding rectangle above which changed bands are taken as that rectangle.
-constexpr struct {
-  long long num, den;
-} kBandsShareOfBounds{3, 4};
+constexpr double kBandsShareOfBounds = 0.75;
 
 }  // namespace
 
@@ -69,6 +67,8 @@ QRegion RasterSurface::TakeChanged() {
     return whole;
   }
   changed_.clear();
+  QRect bounds;
+  long long area = 0;
   // One rectangle a band of tiles, from the first tile written to the last: a few rectangles
   // cost the screen less than many small ones.
   for (int row = 0; row < canvas_.TilesDown(); ++row) {
@@ -86,19 +86,15 @@ QRegion RasterSurface::TakeChanged() {
     const int y1 = static_cast<int>(std::ceil((row + 1) * kTileSide / scale_));
     // Bands rounded out at a fractional scale may share a row; a region's rectangles may not.
     const int top = changed_.empty() ? y0 : std::max(y0, changed_.back().bottom() + 1);
-    changed_.push_back(QRect(QPoint(x0, top), QPoint(x1 - 1, y1 - 1)) & whole);
+    const QRect band = QRect(QPoint(x0, top), QPoint(x1 - 1, y1 - 1)) & whole;
+    changed_.push_back(band);
+    bounds |= band;
+    area += 1LL * band.width() * band.height();
   }
   canvas_.ForgetWrites();
   // Bands that fill most of their bounding rectangle go as that one rectangle: the screen takes
   // a plain rectangle by the fastest copy, which outweighs the few pixels it adds.
-  QRect bounds;
-  long long area = 0;
-  for (const QRect& band : changed_) {
-    bounds |= band;
-    area += 1LL * band.width() * band.height();
-  }
-  if (area * kBandsShareOfBounds.den >= 1LL * bounds.width() * bounds.height() * kBandsShareOfBounds.num)
-    return bounds;
+  if (area >= kBandsShareOfBounds * bounds.width() * bounds.height()) return bounds;
   QRegion region;
   region.setRects(changed_.data(), static_cast<int>(changed_.size()));
   return region;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -77,6 +78,17 @@ class QtWindowTest : public ::testing::Test {
     });
     timer->start();
   }
+  // Types the text into the next input box, then presses its OK or its cancel.
+  static void AnswerInputBox(const char* text, bool accept) {
+    AnswerModal([text, accept](QWidget* modal) {
+      auto* box = qobject_cast<QInputDialog*>(modal);
+      ASSERT_NE(box, nullptr);
+      box->setTextValue(text);
+      if (accept) box->accept();
+      else box->reject();
+    });
+  }
+
 
   // Three points near the middle of the canvas, as pixels.
   const std::vector<QPoint> kTriangle{{150, 250}, {300, 250}, {225, 100}};

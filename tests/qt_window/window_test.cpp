@@ -99,20 +99,10 @@ TEST_F(QtWindowTest, NumberDialogAnswersByItsButtons) {
 }
 
 TEST_F(QtWindowTest, OptionBoxSetsTheDigitsAndItsCancelKeepsThem) {
-  AnswerModal([](QWidget* modal) {
-    auto* box = qobject_cast<QInputDialog*>(modal);
-    ASSERT_NE(box, nullptr);
-    box->setTextValue("2");
-    box->accept();
-  });
+  AnswerInputBox("2", true);
   Trigger("mnuKeta");
   EXPECT_EQ(app().ValueDigits, 2);
-  AnswerModal([](QWidget* modal) {
-    auto* box = qobject_cast<QInputDialog*>(modal);
-    ASSERT_NE(box, nullptr);
-    box->setTextValue("7");
-    box->reject();
-  });
+  AnswerInputBox("7", false);
   Trigger("mnuKeta");
   EXPECT_EQ(app().ValueDigits, 2);
 }

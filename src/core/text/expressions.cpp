@@ -60,9 +60,10 @@ std::optional<int> OperandIndex(const Figure& fig, const FixedText<kFormulaWidth
   return index;
 }
 
-// The formula of the step's output number: all 70 characters, trailing blanks included.
-const FixedText<kFormulaWidth>& CalcFormula(const Figure& fig, int step) {
-  return fig.Numbers[fig.StepOut[step][1].IndexIn(kNumber)].formula;
+// The index of the step's output number; 0 when its slot names no number of the table.
+int CalcOutput(const Figure& fig, int step) {
+  const int out = fig.StepOut[step][1].IndexIn(kNumber);
+  return fig.Numbers.Holds(out) ? out : 0;
 }
 
 // Calls visit(first, last) for each operand of the formula, characters first ... last - 1, with
@@ -114,7 +115,10 @@ std::optional<double> EvaluateExpression(std::span<const double> operands,
 }
 
 void EvalCalcStep(Figure& fig, int step) {
-  const auto& formula = CalcFormula(fig, step);
+  const int out = CalcOutput(fig, step);
+  if (out == 0) return;
+  NumberRec& number = fig.Numbers[out];
+  const auto& formula = number.formula;  // all 70 characters, trailing blanks included
   std::array<double, kMaxOperands> values{};
   std::array<char, kMaxOperators> ops{};
   int operandCount = 0;
@@ -134,14 +138,15 @@ void EvalCalcStep(Figure& fig, int step) {
   const auto result = EvaluateExpression(std::span(values.data(), operandCount),
                                          std::span(ops.data(), operandCount - 1));
   if (!result) return;
-  NumberRec& number = fig.Numbers[fig.StepOut[step][1].IndexIn(kNumber)];
   number.value = *result;
   number.check = kValid;
 }
 
 std::vector<int> CalcOperands(const Figure& fig, int step) {
-  const auto& formula = CalcFormula(fig, step);
   std::vector<int> indices;
+  const int out = CalcOutput(fig, step);
+  if (out == 0) return indices;
+  const auto& formula = fig.Numbers[out].formula;
   ForEachOperand(formula, [&](int first, int last) {
     if (const auto index = OperandIndex(fig, formula, first, last)) indices.push_back(*index);
     return true;
