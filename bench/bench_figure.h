@@ -8,6 +8,7 @@
 #include "view/render.h"
 #include "view/viewport.h"
 #include "window/file_commands.h"
+#include "window/main_window.h"
 
 namespace zm::benchfigure {
 
@@ -17,8 +18,7 @@ inline constexpr PixelSize kWindow{640, 480};
 // Start-up on the surface, the figure loaded and drawn once; false (and the benchmark skipped)
 // when the figure cannot be loaded.
 inline bool LoadAndRedraw(App& app, benchmark::State& state) {
-  SetScreen(app);
-  PushMode(app, kModeStandard);
+  StartRun(app);
   if (LoadFigure(app, kBenchFigure) != FileStatus::kDone) {
     state.SkipWithError("cannot load the benchmark figure");
     return false;

@@ -10,6 +10,7 @@
 #include "figure/recompute.h"
 #include "platform_posix/posix_file_system.h"
 #include "window/file_commands.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const char* const kBenchFigure = ZM_SOURCE_DIR "/tests/fixtures/bench60.txt";
 
 // Loads the benchmark figure as the load command does.
 void LoadBenchFigure(zm::App& app, benchmark::State& state) {
+  zm::StartRun(app);
   if (zm::LoadFigure(app, kBenchFigure) != zm::FileStatus::kDone)
     state.SkipWithError("cannot load the benchmark figure");
 }

@@ -91,8 +91,7 @@ struct Started {
   App app{shell, surface, files};
 
   Started() {
-    Form_Load(app);
-    Form_Resize(app);
+    StartRun(app);
   }
 };
 

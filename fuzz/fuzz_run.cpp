@@ -26,8 +26,7 @@ void Reload(App& from, Run& into) {
 }  // namespace
 
 Run::Run() {
-  Form_Load(app);
-  Form_Resize(app);
+  StartRun(app);
 }
 
 void Fail(std::string_view what, std::string_view detail) {

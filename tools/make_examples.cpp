@@ -16,6 +16,7 @@
 #include "text/labels.h"
 #include "view/snapshot.h"
 #include "window/file_commands.h"
+#include "window/main_window.h"
 
 namespace zm {
 namespace {
@@ -164,6 +165,7 @@ int Run(const std::string& dir) {
     NullSurface surface;
     PosixFileSystem files;
     App app(shell, surface, files);
+    StartRun(app);
     ExampleBuilder builder(app);
     example.build(builder);
     RebuildLabels(app.fig);

@@ -19,6 +19,7 @@
 #include "view/render.h"
 #include "view/viewport.h"
 #include "window/file_commands.h"
+#include "window/main_window.h"
 #include "window/picture_commands.h"
 
 namespace zm {
@@ -60,6 +61,7 @@ int Report(const Invocation& call, FileSystem& files, std::ostream& out, std::os
   ScriptedShell shell(&err);
   NullSurface surface;
   App app(shell, surface, files);
+  StartRun(app);
   if (!Load(app, call.operands[0], err)) return kExitUnusable;
   out << WithLfLineEnds(ReportText(app.fig, app.CurrentFile));
   return kExitDone;
@@ -69,6 +71,7 @@ int Save(const Invocation& call, FileSystem& files, std::ostream&, std::ostream&
   ScriptedShell shell(&err);
   NullSurface surface;
   App app(shell, surface, files);
+  StartRun(app);
   if (!Load(app, call.operands[0], err)) return kExitUnusable;
   return SaveFigure(app, call.operands[1]) == FileStatus::kDone ? kExitDone : kExitUnusable;
 }
@@ -76,8 +79,7 @@ int Save(const Invocation& call, FileSystem& files, std::ostream&, std::ostream&
 // Sets the run up on the surface as the window does at start-up, loads the file and draws the
 // full redraw; false when the file cannot be used.
 bool LoadAndRedraw(App& app, const std::string& path, std::ostream& err) {
-  SetScreen(app);
-  PushMode(app, kModeStandard);
+  StartRun(app);
   if (!Load(app, path, err)) return false;
   Redraw(app);
   return true;
@@ -89,7 +91,7 @@ std::optional<QByteArray> Picture(const Invocation& call, PictureFormat format, 
                                   FileSystem& files, std::ostream& err) {
   NullSurface surface(call.size);
   App app(shell, surface, files);
-  PushMode(app, kModeStandard);
+  StartRun(app);
   if (!Load(app, call.operands[0], err)) return std::nullopt;
   return PictureBytes(format, call.size, [&app](Surface& picture) { RedrawOnto(app, picture); });
 }

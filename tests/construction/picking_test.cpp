@@ -70,7 +70,7 @@ TEST_F(Picking, OnlySegmentsAreOfferedWhereASegmentIsNeeded) {
     EXPECT_EQ(app.pick.PickCurrent, L(2));
   }
   PickClick(app, 0, 0);
-  EXPECT_EQ(app.pick.PickCurrent, L(2)) << "a click on line A-B chooses the only segment";
+  EXPECT_EQ(app.fig.StepIn[app.fig.StepCount][1], L(2)) << "a click on line A-B chooses the only segment";
 }
 
 TEST_F(Picking, AnObjectThatDoesNotExistIsNeverTheNearest) {

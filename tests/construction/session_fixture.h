@@ -19,6 +19,7 @@
 #include "platform_posix/posix_file_system.h"
 #include "platform/events.h"
 #include "view/viewport.h"
+#include "window/main_window.h"
 
 namespace zm::constructiontest {
 
@@ -29,8 +30,7 @@ struct At {
 class SessionFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetScreen(app);
-    PushMode(app, kModeStandard);
+    StartRun(app);
   }
 
   // Places free points at the positions, then ends the placement with Escape.

@@ -7,6 +7,7 @@
 #include "figure/modes.h"
 #include "platform_posix/posix_file_system.h"
 #include "figure/version.h"
+#include "window/main_window.h"
 
 namespace zm {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class ModesTest : public ::testing::Test {
  protected:
   // As at start-up: entry 0 is 2 and 2 is pushed.
-  void SetUp() override { PushMode(app, kModeStandard); }
+  void SetUp() override { StartRun(app); }
   ScriptedShell shell;
   NullSurface surface;
   PosixFileSystem files;

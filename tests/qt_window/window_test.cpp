@@ -180,8 +180,12 @@ TEST_F(QtWindowTest, ExportWritesThePictureOfTheFigure) {
   AnswerModal([path](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
+    // The whole path typed into the name box, as a user may: the dialog's folder view, which
+    // loads in the background, plays no part in the answer.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    dialog->QDialog::accept();
   });
   Trigger("mnuSavePicture");
   QImage picture;

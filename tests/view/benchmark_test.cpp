@@ -8,6 +8,7 @@
 #include "view/drag.h"
 #include "view/drag_scene.h"
 #include "window/file_commands.h"
+#include "window/main_window.h"
 
 namespace zm {
 namespace {
@@ -41,7 +42,7 @@ TEST(BenchmarkTest, HundredKeyStepsBringPointOneBackAndPrintTheSecondsTaken) {
     RecordingSurface surface;
     PosixFileSystem files;
     App app{shell, surface, files};
-    SetScreen(app);
+    StartRun(app);
     if (c.loadBench60) {
       ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt"), FileStatus::kDone);
       ASSERT_EQ(app.fig.StepCount, 60);

@@ -20,6 +20,7 @@
 #include "figure/recompute.h"
 #include "view/render.h"
 #include "view/viewport.h"
+#include "window/main_window.h"
 
 namespace zm {
 
@@ -29,7 +30,10 @@ inline constexpr Rgb kGrey{192, 192, 192};
 inline constexpr Rgb kBlackRgb{0, 0, 0};
 
 struct DragScene {
-  DragScene() { SetScreen(app); }
+  DragScene() {
+    StartRun(app);
+    surface.Forget();
+  }
 
   ObjRef FreePoint(double x, double y) {
     const ObjRef ref = NewPoint();

@@ -13,6 +13,7 @@
 #include "figure/app.h"
 #include "platform_posix/posix_file_system.h"
 #include "view/viewport.h"
+#include "window/main_window.h"
 
 namespace zm::viewtest {
 
@@ -21,7 +22,10 @@ inline constexpr Rgb kBlack{0, 0, 0};
 
 class ViewFixture : public ::testing::Test {
  protected:
-  void SetUp() override { SetScreen(app); }
+  void SetUp() override {
+    StartRun(app);
+    surface.Forget();
+  }
 
   ObjRef AddPoint(double x, double y, std::int16_t kind = 0, std::int16_t colour = 7) {
     const std::int16_t i = ++app.fig.ObjCount[kPoint];

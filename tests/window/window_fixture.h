@@ -20,8 +20,7 @@ namespace zm::windowtest {
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Form_Load(app);
-    Form_Resize(app);
+    StartRun(app);
     dir = std::filesystem::temp_directory_path() /
           ("zm-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir);

@@ -12,6 +12,7 @@
 #include "figure/modes.h"
 #include "text/fields.h"
 #include "text/labels.h"
+#include "view/pick_marks.h"
 #include "view/render.h"
 
 namespace zm {
@@ -20,7 +21,7 @@ namespace {
 
 StepSlots& InputsOfLast(Figure& fig) { return fig.StepIn[fig.StepCount]; }
 
-// Step 4 of a completed construction: the output objects at the next indices of their kinds.
+// The output objects of a completed construction, at the next free indices of their kinds.
 void CreateOutputs(Figure& fig) {
   StepSlots& out = fig.StepOut[fig.StepCount];
   for (int i = 1; i <= kSlots; ++i) {
@@ -28,6 +29,18 @@ void CreateOutputs(Figure& fig) {
     if (slot.kind == kNeedsNumber) slot.kind = kNumber;
     else if (slot.kind < kPoint || slot.kind > kCircle) continue;
     slot = NewObject(fig, slot.kind);
+  }
+}
+
+// The outputs take the mark kinds and line kinds the procedure gives its new objects.
+void ApplyNewKinds(Figure& fig) {
+  const StepSlots& out = fig.StepOut[fig.StepCount];
+  for (int i = 1; i <= kSlots; ++i) {
+    const std::int16_t kind = fig.NewKind[i];
+    const ObjRef slot = out[static_cast<std::size_t>(i)];
+    if (kind < 0 || slot.index == 0) continue;
+    if (slot.kind == kPoint) fig.Points[slot.index].kind = kind;
+    if (slot.kind == kLine) fig.Lines[slot.index].kind = kind;
   }
 }
 
@@ -39,10 +52,11 @@ void CompleteStep(App& app) {
   Redraw(app);
 }
 
+// The step being entered goes, and nothing else changes: the kinds its outputs would have had
+// belong to it alone, not to the step that is last once it has gone.
 void GiveUp(App& app) {
   DropLastStep(app.fig);
   PopConstructionModes(app);
-  ApplyNewKinds(app.fig);
   Redraw(app);
 }
 
@@ -144,17 +158,6 @@ void ObjectChosen(App& app, ObjRef ref) {
     return;
   }
   CompleteStep(app);
-}
-
-void ApplyNewKinds(Figure& fig) {
-  const StepSlots& out = fig.StepOut[fig.StepCount];
-  for (int i = 1; i <= kSlots; ++i) {
-    const std::int16_t kind = fig.NewKind[i];
-    const ObjRef slot = out[static_cast<std::size_t>(i)];
-    if (kind < 0 || slot.index == 0) continue;
-    if (slot.kind == kPoint) fig.Points[slot.index].kind = kind;
-    if (slot.kind == kLine) fig.Lines[slot.index].kind = kind;
-  }
 }
 
 void PopConstructionModes(App& app) {

@@ -24,7 +24,6 @@ void ObjectChosen(App& app, ObjRef ref);
 void VertexChosen(App& app, ObjRef ref);
 
 void ExpandComposite(App& app);
-void ApplyNewKinds(Figure& fig);
 
 // Pops the picking mode and the construction mode when they are on top of the stack.
 void PopConstructionModes(App& app);

@@ -7,6 +7,7 @@
 #include "construction/picking.h"
 #include "figure/modes.h"
 #include "platform/events.h"
+#include "view/pick_marks.h"
 #include "view/render.h"
 #include "view/viewport.h"
 
@@ -39,7 +40,6 @@ void Cancel(App& app) {
   --fig.ObjCount[kPoint];
   app.construction.PlacingPoint = ObjRef{};
   PopMode(app);
-  ApplyNewKinds(fig);
   Redraw(app);
 }
 

@@ -13,15 +13,12 @@
 #include "platform/events.h"
 #include "figure/record_geometry.h"
 #include "geometry/primitives.h"
+#include "view/pick_marks.h"
 #include "view/render.h"
 
 namespace zm {
 
 namespace {
-
-constexpr std::int16_t kColourOffered = 4;
-constexpr std::int16_t kColourChosen = 1;
-constexpr std::int16_t kUnchanged = -1;
 
 // A click farther than this from every candidate offers none.
 constexpr double kFarthestPick = 10000;
@@ -122,6 +119,8 @@ void OfferFirst(App& app, std::int16_t kind, const Flags& flags) {
 // ends and the chosen point becomes the moving point.
 void Choose(App& app) {
   const ObjRef chosen = app.pick.PickCurrent;
+  // Nothing is on offer any more: a full redraw before the next offer must not draw it.
+  app.pick.PickCurrent.index = 0;
   if (CurrentMode(app) == kModeSelectConstruct) {
     if (PolygonBeingPicked(app.fig)) VertexChosen(app, chosen);
     else ObjectChosen(app, chosen);
@@ -209,11 +208,6 @@ void StartDragPick(App& app, std::int16_t kind) {
   }
 }
 
-void OfferAll(App& app, std::int16_t colour) {
-  for (int i = 1; i <= app.pick.PickCount; ++i)
-    DrawAs(app, app.pick.PickList[static_cast<std::size_t>(i)], kMarkCircle, colour);
-}
-
 void PickClick(App& app, double x, double y) {
   if (WaitingForNumber(app, 0)) return;
   PickState& pick = app.pick;
@@ -263,50 +257,6 @@ void ClearPickList(App& app) {
   app.pick.PickList.fill(ObjRef{});
   app.pick.PickCount = 0;
 }
-
-void DrawAs(App& app, ObjRef ref, std::int16_t mark, std::int16_t colour) {
-  const Figure& fig = app.fig;
-  const auto recolour = [&](auto copy) {
-    if (colour >= 0) copy.colour = colour;
-    return copy;
-  };
-  switch (ref.kind) {
-    case kPoint: {
-      PointRec p = recolour(fig.Points[ref.index]);
-      if (mark >= 0) p.kind = mark;
-      DrawPoint(app, p);
-      return;
-    }
-    case kLine: DrawLine(app, recolour(fig.Lines[ref.index])); return;
-    case kCircle: DrawCircle(app, recolour(fig.Circles[ref.index])); return;
-    default: return;  // numbers have no picture
-  }
-}
-
-void Offer(App& app, ObjRef ref) {
-  if (CurrentMode(app) == kModePlacePoint) {
-    DrawAs(app, ref, kMarkCircle, kBlack);
-    return;
-  }
-  DrawAs(app, ref, kMarkConstructed, kColourOffered);
-  DrawLabel(app, ref, kColourOffered, false);
-}
-
-void Withdraw(App& app, ObjRef ref) {
-  if (CurrentMode(app) == kModePlacePoint) {
-    DrawAs(app, ref, kMarkCircle, kBackground);
-    return;
-  }
-  DrawAs(app, ref, kMarkConstructed, kBackground);
-  DrawLabel(app, ref, kBackground, false);
-}
-
-void MarkChosen(App& app, ObjRef ref) {
-  DrawAs(app, ref, kMarkConstructed, kColourChosen);
-  DrawLabel(app, ref, kColourChosen, false);
-}
-
-void DrawPlain(App& app, ObjRef ref) { DrawAs(app, ref, kUnchanged, kUnchanged); }
 
 void ShowPickText(App& app, ObjRef ref) {
   if (ref.kind < kNumber || ref.kind > kCircle) {

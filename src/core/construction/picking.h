@@ -12,18 +12,9 @@ namespace zm {
 void StartPick(App& app, int slot);
 void StartVertexPick(App& app);
 void StartDragPick(App& app, std::int16_t kind);
-void OfferAll(App& app, std::int16_t colour);
 void PickClick(App& app, double x, double y);
 void PickKey(App& app, int key);
 void ClearPickList(App& app);
-
-// Drawing of one candidate: a copy of its record with the mark kind and colour replaced
-// (when >= 0), then the highlighted, withdrawn, chosen or plain look on top.
-void DrawAs(App& app, ObjRef ref, std::int16_t mark, std::int16_t colour);
-void Offer(App& app, ObjRef ref);
-void Withdraw(App& app, ObjRef ref);
-void MarkChosen(App& app, ObjRef ref);
-void DrawPlain(App& app, ObjRef ref);
 
 // Status panel 4: the kind word and the name ("点A"), or empty.
 void ShowPickText(App& app, ObjRef ref);

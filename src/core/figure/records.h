@@ -79,6 +79,7 @@ struct NumberRec {
   FixedText<kNumberNameWidth> name;
   std::int16_t independenceFlag = 0;  // -1 typed in or a parameter (not listed); 0 measured or computed
   FixedText<kFormulaWidth> formula;   // operands and operators of a CALC number; blank otherwise
+  friend bool operator==(const NumberRec&, const NumberRec&) = default;
 };
 
 struct PointRec {
@@ -93,6 +94,7 @@ struct PointRec {
   std::int16_t bindingIndex = 0;      // index of the host object of a bound point
   double parameter = 0;               // position of a bound point along its host
   FixedText<kShortNameWidth> name;
+  friend bool operator==(const PointRec&, const PointRec&) = default;
 };
 
 struct LineRec {
@@ -104,6 +106,7 @@ struct LineRec {
   std::int16_t colour = 0;       // colour code, kBlack for a new line
   std::int16_t locusColour = 0;  // trace colour; 0 = no trace
   FixedText<kShortNameWidth> name;
+  friend bool operator==(const LineRec&, const LineRec&) = default;
 };
 
 struct CircleRec {
@@ -113,6 +116,7 @@ struct CircleRec {
   std::int16_t colour = 0;       // colour code, kBlack for a new circle
   std::int16_t locusColour = 0;  // trace colour; 0 = no trace
   FixedText<kShortNameWidth> name;
+  friend bool operator==(const CircleRec&, const CircleRec&) = default;
 };
 
 }  // namespace zm

@@ -23,6 +23,7 @@ inline constexpr double kParallelDet = 0.01;
 struct Vec2 {
   double x = 0;
   double y = 0;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
 constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }

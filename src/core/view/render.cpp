@@ -9,6 +9,7 @@
 #include "figure/recompute.h"
 #include "view/value_list.h"
 #include "view/locus.h"
+#include "view/pick_marks.h"
 #include "view/snapshot.h"
 #include "view/viewport.h"
 #include "view/world_shapes.h"
@@ -129,6 +130,7 @@ void Redraw(App& app) {
   DrawFigure(app);
   DrawValueList(app);
   DrawTraces(app);
+  DrawPickMarks(app);
   RefreshStatus(app);
 }
 

@@ -8,6 +8,7 @@
 #include "construction/picking.h"
 #include "figure/modes.h"
 #include "view/drag.h"
+#include "view/pick_marks.h"
 #include "view/render.h"
 #include "window/file_commands.h"
 #include "window/main_window.h"
@@ -16,7 +17,6 @@ namespace zm {
 
 namespace {
 
-constexpr std::int16_t kDragOfferColour = 7;  // black circles around the points that can be moved
 
 // The path a file dialog returned, or nothing when it was cancelled or only blanks were given.
 std::optional<std::string> ChosenPath(std::optional<std::string> answer) {

@@ -1,11 +1,8 @@
 #include "window/main_window.h"
 
-#include <string>
-
 #include "construction/free_point.h"
 #include "construction/picking.h"
 #include "figure/modes.h"
-#include "figure/version.h"
 #include "view/drag.h"
 #include "view/render.h"
 #include "view/viewport.h"
@@ -22,26 +19,28 @@ bool IsPickingMode(std::int16_t mode) {
   return mode == kModeSelect || mode == kModeSelectMany || mode == kModeSelectConstruct;
 }
 
-}  // namespace
-
+// The load event: the initial menu states, an empty figure with no candidates in the standard
+// mode, the visible area of the surface, plain status panels and the caption.
 void Form_Load(App& app) {
   ApplyInitialMenuStates(app.shell);
-  // 1. caption from the title and version; the status refresh below puts the file name in front
-  app.shell.SetCaption(std::string(kProgramTitle) + " " + std::string(kProgramVersion));
-  // 2. - 5. scale, an empty figure, no candidates, the visible area
   app.dp = kDefaultDp;
   NewFigure(app.fig, kStandardCapacity);
   ClearPickList(app);
   SetScreen(app);
-  // 6. plain text panels
   for (int panel = 1; panel <= kStatusPanels; ++panel) app.shell.SetPanelBevel(panel, PanelBevel::kNone);
-  // 7. the mode stack holds the standard mode in entry 0 and on top
+  // Entry 0 holds the standard mode, which is never popped; the first push puts it on top too.
   app.ModeStack = {kModeStandard};
   app.ModeTop = 0;
   PushMode(app, kModeStandard);
-  // 8. - 9.
   app.CurrentFile = kUntitled;
   RefreshStatus(app);
+}
+
+}  // namespace
+
+void StartRun(App& app) {
+  Form_Load(app);
+  Form_Resize(app);
 }
 
 void Form_Resize(App& app) {

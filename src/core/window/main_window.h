@@ -9,7 +9,11 @@
 
 namespace zm {
 
-void Form_Load(App& app);
+// Start-up, the same for the window, zomeda-cli, the benchmarks, the fuzz targets and the tests:
+// the initial menu states, an empty untitled figure in the standard mode, the caption and the
+// status, and the first full redraw at the surface's size.
+void StartRun(App& app);
+// The client area changed size: the visible area follows and the figure is drawn anew.
 void Form_Resize(App& app);
 void Form_MouseDown(App& app, int button, int shift, double x, double y);
 void Form_MouseMove(App& app, int button, int shift, double x, double y);

@@ -1,5 +1,6 @@
 #include "window/picture_commands.h"
 
+#include "figure/modes.h"
 #include "text/file_bytes.h"
 #include "view/render.h"
 
@@ -15,23 +16,46 @@ Shell::DrawPicture FullRedraw(const App& app) {
   return [&app](Surface& surface) { RedrawOnto(app, surface); };
 }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+constexpr std::string_view kDefaultExtension = ".png";
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether the text ends in the tail, in upper or lower case alike.
+bool EndsWithAnyCase(std::string_view text, std::string_view tail) {
+  if (text.size() < tail.size()) return false;
+  const std::string_view end = text.substr(text.size() - tail.size());
+  for (std::size_t i = 0; i < tail.size(); ++i)
+    if (Lower(end[i]) != tail[i]) return false;
+  return true;
+}
+
+// Whether the file name (after the folders) has an extension: a dot after its first character.
+bool HasExtension(std::string_view path) {
+  const std::string_view name = FileNamePart(path);
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && dot > 0;
 }
 
 }  // namespace
 
 std::optional<PictureFormat> PictureFormatOf(std::string_view path) {
-  if (EndsWith(path, ".png")) return PictureFormat::kPng;
-  if (EndsWith(path, ".svg")) return PictureFormat::kSvg;
+  if (EndsWithAnyCase(path, ".png")) return PictureFormat::kPng;
+  if (EndsWithAnyCase(path, ".svg")) return PictureFormat::kSvg;
   return std::nullopt;
+}
+
+std::string PicturePath(std::string_view answer) {
+  std::string path(answer);
+  if (!HasExtension(path)) path += kDefaultExtension;
+  return path;
 }
 
 // The picture replaces its file as a saved figure does, so a failure leaves the previous one.
 void mnuSavePicture_Click(App& app) {
-  const std::optional<std::string> path = app.shell.PictureSaveDialog();
-  if (!path || path->find_first_not_of(' ') == std::string::npos) return;
-  const std::optional<PictureFormat> format = PictureFormatOf(*path);
+  const std::optional<std::string> answer = app.shell.PictureSaveDialog();
+  if (!answer || answer->find_first_not_of(' ') == std::string::npos) return;
+  const std::string path = PicturePath(*answer);
+  const std::optional<PictureFormat> format = PictureFormatOf(path);
   if (!format) {
     app.shell.MessageBox(kPictureNameMessage);
     return;
@@ -41,7 +65,7 @@ void mnuSavePicture_Click(App& app) {
     app.shell.MessageBox(std::string(kPictureWriteFailed) + std::string(kPictureNotMade));
     return;
   }
-  const ReplaceResult result = app.files.ReplaceWhole(*path, bytes);
+  const ReplaceResult result = app.files.ReplaceWhole(path, bytes);
   if (result == ReplaceResult::kDone) return;
   app.shell.Beep();
   app.shell.MessageBox(std::string(kPictureWriteFailed) + WriteFailureText(result));

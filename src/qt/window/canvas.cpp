@@ -56,7 +56,17 @@ void Canvas::ShowNow() {
 // that many more, and the source rectangle is scaled to them.
 void Canvas::paintEvent(QPaintEvent* event) {
   // Qt 6.4 sends no event of its own when the window moves to a screen of another pixel ratio.
-  if (devicePixelRatioF() != surface_.Scale()) FitSurface();
+  // The surface is fitted after this paint, as an event of its own: the full redraw it needs
+  // may show a message, which must not open inside a paint.
+  if (devicePixelRatioF() != surface_.Scale() && !refitQueued_) {
+    refitQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+      refitQueued_ = false;
+      FitSurface();
+      afterEvent_();
+      update();
+    }, Qt::QueuedConnection);
+  }
   // One copy of the region's bounding rectangle: the painter is clipped to the region itself.
   QPainter painter(this);
   const double scale = surface_.Scale();

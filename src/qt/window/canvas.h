@@ -39,6 +39,7 @@ class Canvas : public QWidget {
   App& app_;
   RasterSurface& surface_;
   std::function<void()> afterEvent_;
+  bool refitQueued_ = false;  // a paint found the pixel ratio changed; the fit follows it
 };
 
 }  // namespace zm

@@ -23,7 +23,6 @@
 #include "window/commands.h"
 #include "window/main_window.h"
 #include "window/menu_tree.h"
-#include "window/picture_commands.h"
 
 namespace zm {
 
@@ -55,7 +54,7 @@ ZMwin::ZMwin() : surface_({1, 1}, Smoothing::kAliased), app_(*this, surface_, fi
   setCentralWidget(canvas_);
   BuildMenus();
   BuildStatusBar();
-  Form_Load(app_);
+  StartRun(app_);
   canvas_->setFocus();
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -155,10 +154,15 @@ void ZMwin::SetStatusPanel(int panel, std::string_view text) {
   if (panel >= 1 && panel <= kPanels) panels_[static_cast<std::size_t>(panel - 1)]->setText(Q(text));
 }
 
+// A plain panel keeps a margin as wide as the raised frame, so that a change of bevel never
+// changes the status bar's height: that would resize the canvas and redraw the whole figure.
 void ZMwin::SetPanelBevel(int panel, PanelBevel bevel) {
   if (panel < 1 || panel > kPanels) return;
-  panels_[static_cast<std::size_t>(panel - 1)]->setFrameStyle(
-      bevel == PanelBevel::kRaised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+  QLabel* label = panels_[static_cast<std::size_t>(panel - 1)];
+  const bool raised = bevel == PanelBevel::kRaised;
+  label->setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+  const int margin = raised ? 0 : label->lineWidth();
+  label->setContentsMargins(margin, margin, margin, margin);
 }
 
 // An item shows a tick box only once it has been ticked: most items never are.
@@ -201,10 +205,9 @@ std::optional<std::string> ZMwin::FileSaveDialog() {
 }
 
 std::optional<std::string> ZMwin::PictureSaveDialog() {
-  QString path = QFileDialog::getSaveFileName(this, QString(), StartFolder(),
-                                              QString::fromUtf8("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+  const QString path = QFileDialog::getSaveFileName(this, QString(), StartFolder(),
+                                                    QString::fromUtf8("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
   if (path.isEmpty()) return std::nullopt;
-  if (!PictureFormatOf(Utf8(path))) path += QStringLiteral(".png");
   lastFolder_ = QFileInfo(path).absolutePath();
   return Utf8(path);
 }

@@ -32,6 +32,8 @@ class ZMwin : public QMainWindow, public Shell {
 
   App& Run() { return app_; }
   Canvas& Drawing() { return *canvas_; }
+  // The picture the canvas shows, as the core drew it.
+  const QImage& Picture() const { return surface_.Image(); }
   // Loads a construction file as "例の読み込み" does.
   void Open(const QString& path);
   // Mirrors the core after a handler: the canvas shows the picture, and a quit ends the window.
