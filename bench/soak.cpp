@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "cli/null_surface.h"
-#include "cli/run_consistency.h"
+#include "window/run_consistency.h"
 #include "cli/scripted_shell.h"
 #include "construction/construction.h"
 #include "figure/modes.h"

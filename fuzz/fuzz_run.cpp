@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/run_consistency.h"
+#include "window/run_consistency.h"
 #include "text/report.h"
 #include "view/render.h"
 #include "window/file_commands.h"

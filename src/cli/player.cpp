@@ -17,7 +17,6 @@ namespace {
 
 
 constexpr std::string_view kBlanks = " \t";
-constexpr int kStatusPanels = 4;
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);

@@ -5,6 +5,7 @@
 
 #include "construction/session_fixture.h"
 #include "text/proc_description.h"
+#include "window/end_of_event.h"
 
 namespace zm::constructiontest {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(ConstructionFlow, ACircumcircleTakesThreePointsAndMakesOneCircle) {
   PlacePoints({kA, kB, kC});
   StartConstruction(app, "c3");
   EXPECT_EQ(Modes(), (std::vector<std::int16_t>{kModeStandard, kModeConstruct, kModeSelectConstruct}));
-  EXPECT_EQ(shell.Panel(4), "点A") << "the first point is offered at once";
+  EXPECT_EQ(PanelText(app, 4), "点A") << "the first point is offered at once";
   Pick(kA);
   Pick(kB);
   Pick(kC);
@@ -56,7 +57,7 @@ TEST_F(ConstructionFlow, ACircumcircleTakesThreePointsAndMakesOneCircle) {
   EXPECT_EQ(app.fig.Circles[1].check, kValid) << "the redraw evaluated the new step";
   EXPECT_DOUBLE_EQ(app.fig.Circles[1].radius, 2.5);
   EXPECT_EQ(Modes(), (std::vector<std::int16_t>{kModeStandard}));
-  EXPECT_EQ(shell.Panel(4), "");
+  EXPECT_EQ(PanelText(app, 4), "");
 }
 
 TEST_F(ConstructionFlow, NotEnoughObjectsNamesTheProcedureAndLeavesNothing) {

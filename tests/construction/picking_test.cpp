@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "construction/session_fixture.h"
+#include "window/end_of_event.h"
 
 namespace zm::constructiontest {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(Picking, AClickOffersTheNearestAndASecondClickChoosesIt) {
   StartConstruction(app, "L1");
   PickClick(app, 3.5, 0.2);
   EXPECT_EQ(app.pick.PickCurrent, P(2));
-  EXPECT_EQ(shell.Panel(4), "点B");
+  EXPECT_EQ(PanelText(app, 4), "点B");
   EXPECT_EQ(app.fig.StepIn[4][1].index, 0) << "the first click only offers";
   PickClick(app, 3.9, -0.1);
   EXPECT_EQ(app.fig.StepIn[4][1], P(2));
@@ -97,7 +98,7 @@ TEST_F(Picking, TheDragPickingOffersFreePointsAndTheSecondClickChoosesTheMovingP
   PickClick(app, 1.3, 1.8);  // nearer the centroid (4/3, 1) than any free point; C is the nearest free one
   EXPECT_EQ(app.pick.PickCurrent, P(3));
   EXPECT_EQ(CurrentMode(app), kModeSelect);
-  EXPECT_EQ(shell.Bevel(4), PanelBevel::kRaised);
+  EXPECT_EQ(app.status.bevel[4], PanelBevel::kRaised);
   PickClick(app, 0.1, 2.9);
   EXPECT_EQ(CurrentMode(app), kModeDeform);
   EXPECT_EQ(app.MovingPoint, 3);

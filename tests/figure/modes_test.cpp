@@ -7,6 +7,7 @@
 #include "figure/modes.h"
 #include "platform_posix/posix_file_system.h"
 #include "figure/version.h"
+#include "window/end_of_event.h"
 #include "window/main_window.h"
 
 namespace zm {
@@ -44,11 +45,11 @@ TEST_F(ModesTest, StartUpStateShowsTheStandardModeAndSurvivesPoppingEverything) 
 TEST_F(ModesTest, PushAndPopShowTheModeBelow) {
   PushMode(app, kModeConstruct);
   PushMode(app, kModeSelectConstruct);
-  EXPECT_EQ(shell.Panel(1), "選択(作図中)");
+  EXPECT_EQ(PanelText(app, 1), "選択(作図中)");
   PushMode(app, -1);
-  EXPECT_EQ(shell.Panel(1), "作図構成");
+  EXPECT_EQ(PanelText(app, 1), "作図構成");
   PopMode(app);
-  EXPECT_EQ(shell.Panel(1), "標準");
+  EXPECT_EQ(PanelText(app, 1), "標準");
   EXPECT_EQ(app.ModeStack[2], 0);
 }
 
@@ -66,7 +67,7 @@ TEST_F(ModesTest, StatusFollowsTheSettingsAndTheFileName) {
   app.NotChrDisp = kTrue;
   app.AxisSW = kTrue;
   app.CurrentFile = "C:\\data\\fig1.txt";
-  RefreshStatus(app);
+  SendView(app);
   EXPECT_EQ(shell.Caption(), "[fig1.txt] Zomeda / Win " + std::string(kProgramVersion));
   EXPECT_EQ(shell.Panel(2), "fig1.txt");
   EXPECT_EQ(shell.Panel(3), "軌");
@@ -89,16 +90,14 @@ TEST(FileNamePart, SplitsAtTheLastColonOrBackslash) {
   struct Case {
     const char* path;
     const char* name;
-    const char* directory;
-  } cases[] = {{"C:\\data\\fig1.txt", "fig1.txt", "C:\\data\\"},
-               {"untitled", "untitled", ""},
-               {"A:fig.txt", "fig.txt", "A:"},
-               {"dir\\", "", "dir\\"},
-               {"/home/user/図形.txt", "図形.txt", "/home/user/"}};
+  } cases[] = {{"C:\\data\\fig1.txt", "fig1.txt"},
+               {"untitled", "untitled"},
+               {"A:fig.txt", "fig.txt"},
+               {"dir\\", ""},
+               {"/home/user/図形.txt", "図形.txt"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(FileNamePart(c.path), c.name);
-    EXPECT_EQ(DirectoryPart(c.path), c.directory);
   }
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "figure/modes.h"
-#include "figure/version.h"
 #include "view/clip.h"
 #include "view/render.h"
 #include "view/view_fixture.h"
@@ -34,7 +33,7 @@ class RenderTest : public ViewFixture {
   }
 };
 
-TEST_F(RenderTest, RedrawClearsDrawsGridFigureValueListAndRefreshesTheStatus) {
+TEST_F(RenderTest, RedrawClearsDrawsGridFigureAndValueList) {
   app.AxisSW = kTrue;
   const ObjRef a = AddPoint(0, 0, 1);
   const ObjRef b = AddPoint(3, 4, 1);
@@ -67,8 +66,6 @@ TEST_F(RenderTest, RedrawClearsDrawsGridFigureValueListAndRefreshesTheStatus) {
   EXPECT_EQ(calls[calls.size() - 2].text, "AB =  5") << "the snapshot was taken after the recomputation";
   EXPECT_EQ(app.fig.Points[b.index].check, kValid) << "check states of points are reset";
   EXPECT_EQ(app.fig.SnapshotNumbers[d.index].value, 5);
-  EXPECT_EQ(shell.Caption(), "[tri.txt] Zomeda / Win " + std::string(kProgramVersion));
-  EXPECT_EQ(shell.Panel(1), "標準");
 }
 
 TEST_F(RenderTest, WithoutAxesTheRedrawStartsWithTheFigure) {

@@ -7,6 +7,7 @@
 
 #include "construction/catalogue.h"
 #include "figure/interaction.h"
+#include "window/menu_marks.h"
 #include "window/menu_tree.h"
 
 namespace zm {
@@ -35,7 +36,9 @@ TEST(MenuTree, ControlsAreUniqueAndEveryParentIsAMenuListedBeforeItsItems) {
   EXPECT_EQ(FindMenuItem("mnuNoSuchItem"), nullptr);
 }
 
-TEST(MenuTree, TopLevelMenusInMenuBarOrderIncludingEveryMenuThatModesSwitch) {
+// Every item whose state the run sets is in the tree: a name the shells do not know would be
+// ignored silently.
+TEST(MenuTree, TopLevelMenusInMenuBarOrderAndEveryItemTheRunMarks) {
   std::vector<std::string_view> top;
   for (const MenuItem& item : MenuTree())
     if (item.parent.empty()) top.push_back(item.control);
@@ -43,11 +46,9 @@ TEST(MenuTree, TopLevelMenusInMenuBarOrderIncludingEveryMenuThatModesSwitch) {
       "mnuFile", "mnuDeform", "mnuConstruction", "mnuMeasure", "mnuZom",
       "mnuLocus", "mnuOption", "mnuEdit", "mnuHelp"};
   EXPECT_EQ(top, expected);
-  for (const char* control : kSwitchedMenus) {
+  for (std::string_view control : MarkedControls()) {
     SCOPED_TRACE(control);
-    const MenuItem* item = FindMenuItem(control);
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->parent.empty());
+    EXPECT_NE(FindMenuItem(control), nullptr);
   }
 }
 

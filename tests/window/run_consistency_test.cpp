@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/run_consistency.h"
+#include "window/run_consistency.h"
 #include "window/sel_num.h"
 #include "window/window_fixture.h"
 

@@ -131,7 +131,6 @@ void StartPolygon(App& app, int n) {
 void FinishComposite(App& app, std::string_view code) {
   AppendStep(app.fig, code, {}, {});
   PopConstructionModes(app);
-  RefreshStatus(app);
   Redraw(app);
 }
 

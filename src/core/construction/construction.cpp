@@ -175,7 +175,6 @@ void CancelOpenConstruction(App& app) {
   if (!ConstructionOpen(app)) return;
   if (app.dialogs.selNum.visible) {
     app.dialogs.selNum.visible = false;
-    app.shell.HideDialog(Dialog::kSelNum);
   }
   ClearPickText(app);
   if (PolygonBeingPicked(app.fig)) {

@@ -48,7 +48,6 @@ void Cancel(App& app) {
 void StartFreePoint(App& app) {
   Figure& fig = app.fig;
   PushMode(app, kModePlacePoint);
-  RefreshStatus(app);
   if (!HasRoom(fig, Growth{{0, 1, 0, 0}, 1})) {
     app.construction.PlacingPoint = ObjRef{};
     app.shell.MessageBox(kFigureFullMessage);

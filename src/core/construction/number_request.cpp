@@ -44,7 +44,6 @@ void SelNumSet(App& app) {
   dialog.Label3 = ShortestNumberText(ReadNumber(dialog.Text1));
   dialog.SelectedNumber = ObjRef{};
   dialog.visible = true;
-  app.shell.ShowDialog(Dialog::kSelNum);
 }
 
 }  // namespace zm

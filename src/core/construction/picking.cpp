@@ -23,8 +23,6 @@ namespace {
 // A click farther than this from every candidate offers none.
 constexpr double kFarthestPick = 10000;
 
-// Status panel 4 names the candidate by these words and its name ("点A").
-constexpr std::array<std::string_view, 4> kKindWords = {"変数", "点", "直線", "円"};
 
 
 // Exclusion flags by position in PickList (which is the object index in a construction's
@@ -89,7 +87,7 @@ int NearestCandidate(const App& app, double x, double y, const Flags& flags) {
 }
 
 void SetPanelBevel(App& app) {
-  app.shell.SetPanelBevel(4, CurrentMode(app) == kModeSelect ? PanelBevel::kRaised : PanelBevel::kNone);
+  app.status.bevel[4] = CurrentMode(app) == kModeSelect ? PanelBevel::kRaised : PanelBevel::kNone;
 }
 
 // Fills PickList with every object of the kind, then offers the first one not excluded; with
@@ -160,7 +158,6 @@ bool WaitingForNumber(App& app, int key) {
   if (!app.dialogs.selNum.visible) return false;
   if (key == kKeyEscape) {
     app.dialogs.selNum.visible = false;
-    app.shell.HideDialog(Dialog::kSelNum);
     ObjectChosen(app, {kNumber, 0});
   }
   return true;
@@ -259,13 +256,10 @@ void ClearPickList(App& app) {
 }
 
 void ShowPickText(App& app, ObjRef ref) {
-  if (ref.kind < kNumber || ref.kind > kCircle) {
-    ClearPickText(app);
-    return;
-  }
-  app.shell.SetStatusPanel(4, std::string(kKindWords[static_cast<std::size_t>(ref.kind)]) + NameOf(app.fig, ref));
+  if (ref.kind >= kNumber && ref.kind <= kCircle) app.status.pickNamed = ref;
+  else ClearPickText(app);
 }
 
-void ClearPickText(App& app) { app.shell.SetStatusPanel(4, ""); }
+void ClearPickText(App& app) { app.status.pickNamed.reset(); }
 
 }  // namespace zm

@@ -16,7 +16,7 @@ void PickClick(App& app, double x, double y);
 void PickKey(App& app, int key);
 void ClearPickList(App& app);
 
-// Status panel 4: the kind word and the name ("点A"), or empty.
+// Status panel 4: the kind word and the name ("点A"), or empty; shown at the end of the event.
 void ShowPickText(App& app, ObjRef ref);
 void ClearPickText(App& app);
 

@@ -51,6 +51,12 @@ struct RunState {
   ConstructionState construction;
   DialogState dialogs;
   MenuState menus;
+  StatusState status;
+
+  // The end of an event: how deep the handlers of the event are nested, and what the shell
+  // shows (window/end_of_event.h).
+  int eventDepth = 0;
+  ShellShown shown;
 };
 
 struct App : RunState {

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "figure/records.h"
+#include "platform/shell.h"
 
 namespace zm {
 
@@ -40,6 +42,7 @@ struct SelNumState {
   std::string Text1;                 // the new number as typed
   std::string Label3;                // Text1 read as a number, in its shortest text
   ObjRef SelectedNumber;             // kind 0; index 0 = cancelled
+  friend bool operator==(const SelNumState&, const SelNumState&) = default;
 };
 
 struct DialogState {
@@ -48,13 +51,35 @@ struct DialogState {
   bool aboutVisible = false;        // ZMfrmAbout, the version box
 };
 
-// The top-level menus that MenuEnabledSet switches, in this order.
-inline constexpr std::array<const char*, 8> kSwitchedMenus = {
-    "mnuFile", "mnuDeform", "mnuConstruction", "mnuMeasure",
-    "mnuOption", "mnuHelp", "mnuZom", "mnuLocus"};
-
+// The menus that only the standard mode allows (file, deform, construction, measure, option):
+// MenuEnabledSet switches them as the standard or the drag mode comes on top.
 struct MenuState {
-  std::array<bool, kSwitchedMenus.size()> enabled{true, true, true, true, true, true, true, true};
+  bool standardMenus = true;
+};
+
+// What the status bar shows besides the mode, the file and the locus switch: the candidate
+// named in panel 4 (none: the panel is empty) and the panels' bevels (entries 1 ... 4).
+inline constexpr int kStatusPanels = 4;
+struct StatusState {
+  std::optional<ObjRef> pickNamed;
+  std::array<PanelBevel, kStatusPanels + 1> bevel{};
+};
+
+// What the shell was last sent by the end of an event, so that the next one sends only what
+// changed. Menu items are by their row in the menu tree.
+struct MenuMark {
+  bool enabled = true;
+  bool checked = false;
+  friend bool operator==(const MenuMark&, const MenuMark&) = default;
+};
+struct ShellShown {
+  bool sent = false;  // nothing has been sent yet: the first end of an event sends everything
+  std::string caption;
+  std::array<std::string, kStatusPanels + 1> panels;
+  std::array<PanelBevel, kStatusPanels + 1> bevel{};
+  std::vector<MenuMark> menus;
+  std::array<bool, 3> dialogs{};  // by Dialog
+  SelNumState selNum;             // the number dialog's contents as last shown
 };
 
 }  // namespace zm

@@ -1,8 +1,6 @@
 #include "figure/modes.h"
 
 #include "figure/menu_enabled.h"
-#include "figure/short_text.h"
-#include "figure/version.h"
 
 #include <array>
 
@@ -45,7 +43,6 @@ void PushMode(App& app, std::int16_t mode) {
   }
   ++app.ModeTop;
   app.ModeStack[static_cast<std::size_t>(app.ModeTop)] = mode;
-  RefreshStatus(app);
   MenuEnabledSet(app);
 }
 
@@ -54,7 +51,6 @@ void PopMode(App& app) {
     app.ModeStack[static_cast<std::size_t>(app.ModeTop)] = 0;
     --app.ModeTop;
   }
-  RefreshStatus(app);
   MenuEnabledSet(app);
 }
 
@@ -67,29 +63,6 @@ std::string_view ModeName(Alerts& alerts, std::int16_t mode) {
   return kUnnamedMode;
 }
 
-void RefreshStatus(App& app) {
-  Shell& shell = app.shell;
-  const std::string_view file = FileNamePart(app.CurrentFile);
-  ShortText<512> caption;  // a file name has at most 255 bytes
-  caption.Append("[");
-  caption.Append(file);
-  caption.Append("] ");
-  caption.Append(kProgramTitle);
-  caption.Append(" ");
-  caption.Append(kProgramVersion);
-  shell.SetCaption(caption.View());
-  shell.SetStatusPanel(1, ModeName(shell, CurrentMode(app)));
-  shell.SetStatusPanel(2, file);
-  const bool locus = app.LocusSW != kFalse;
-  shell.SetStatusPanel(3, locus ? "軌" : "×軌");
-  shell.SetMenuChecked("mnuLocusOn", locus);
-  shell.SetMenuChecked("mnuLocusOff", !locus);
-  shell.SetMenuChecked("mnuOchrDisp", app.NotChrDisp != kTrue);
-  shell.SetMenuChecked("mnuOAxis", app.AxisSW != 0);
-}
-
 std::string_view FileNamePart(std::string_view path) { return path.substr(FileNameStart(path)); }
-
-std::string_view DirectoryPart(std::string_view path) { return path.substr(0, FileNameStart(path)); }
 
 }  // namespace zm

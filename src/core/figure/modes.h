@@ -1,6 +1,5 @@
 #pragma once
-// The interaction-mode stack and the status refresh that shows the mode, the file name and the
-// locus switch in the caption, the status panels and the menu ticks.
+// The interaction-mode stack, the names of the modes and the file name shown in the status.
 
 #include <cstdint>
 #include <string_view>
@@ -22,6 +21,7 @@ inline constexpr std::int16_t kModeConstruct = 17;
 inline constexpr std::int16_t kModePlacePoint = 28;
 
 // PushMode(-1) pops. A push beyond the stack's 100 entries is refused with a beep and a message.
+// Both switch the standard-only menus (MenuEnabledSet); the end of the event shows the new mode.
 void PushMode(App& app, std::int16_t mode);
 void PopMode(App& app);
 std::int16_t CurrentMode(const App& app);
@@ -29,12 +29,7 @@ std::int16_t CurrentMode(const App& app);
 // The name shown in status panel 1; "________" with a beep for a number without a name.
 std::string_view ModeName(Alerts& alerts, std::int16_t mode);
 
-// Caption, status panels 1 to 3 and the ticks of mnuLocusOn, mnuLocusOff, mnuOchrDisp, mnuOAxis.
-// Runs on every push and pop, so twice in every drag step: it builds its texts without the heap.
-void RefreshStatus(App& app);
-
-// The part of a path after its last ":", "\" or "/", and the part up to it.
+// The part of a path after its last ":", "\" or "/".
 std::string_view FileNamePart(std::string_view path);
-std::string_view DirectoryPart(std::string_view path);
 
 }  // namespace zm

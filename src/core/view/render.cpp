@@ -131,7 +131,6 @@ void Redraw(App& app) {
   DrawValueList(app);
   DrawTraces(app);
   DrawPickMarks(app);
-  RefreshStatus(app);
 }
 
 void RedrawOnto(const App& app, Surface& surface) {

@@ -1,6 +1,7 @@
 #include "window/about.h"
 
 #include "figure/version.h"
+#include "window/end_of_event.h"
 
 namespace zm {
 
@@ -22,17 +23,17 @@ AboutTexts AboutBoxTexts() {
 
 void mnuVersion_Click(App& app) {
   app.dialogs.aboutVisible = true;
-  app.shell.ShowDialog(Dialog::kAbout);
 }
 
 namespace ZMfrmAbout {
 
 void cmdOK_Click(App& app) {
+  const EventScope event(app);
   app.dialogs.aboutVisible = false;
-  app.shell.HideDialog(Dialog::kAbout);
 }
 
 void Command1_Click(App& app) {
+  const EventScope event(app);
   const std::optional<std::string> info = app.shell.SystemInfo();
   app.shell.MessageBox(info ? *info : std::string(kNoSystemInfo));
 }

@@ -10,6 +10,7 @@
 #include "view/drag.h"
 #include "view/pick_marks.h"
 #include "view/render.h"
+#include "window/end_of_event.h"
 #include "window/file_commands.h"
 #include "window/main_window.h"
 
@@ -31,18 +32,19 @@ namespace {
 void ShowLoadedFigure(App& app, const std::string& path) {
   LoadFigure(app, path);
   Redraw(app);
-  app.shell.SetStatusPanel(2, FileNamePart(app.CurrentFile));
 }
 
 }  // namespace
 
 void mnuLoad_Click(App& app) {
   PushMode(app, kModeLoading);
+  SendView(app);
   if (const auto path = ChosenPath(app.shell.FileOpenDialog())) ShowLoadedFigure(app, *path);
   PopMode(app);
 }
 
 void OpenFigureFile(App& app, const std::string& path) {
+  const EventScope event(app);
   PushMode(app, kModeLoading);
   ShowLoadedFigure(app, path);
   PopMode(app);
@@ -50,19 +52,17 @@ void OpenFigureFile(App& app, const std::string& path) {
 
 void mnuSave_Click(App& app) {
   PushMode(app, kModeSaving);
+  SendView(app);
   if (const auto path = ChosenPath(app.shell.FileSaveDialog())) {
     SaveFigure(app, *path);
-    app.shell.SetStatusPanel(2, FileNamePart(app.CurrentFile));
   }
   PopMode(app);
   Redraw(app);
-  RefreshStatus(app);
 }
 
 void mnuNew_Click(App& app) {
   if (app.fig.ObjCount[kPoint] > 0) {
     app.dialogs.newConstchkVisible = true;
-    app.shell.ShowDialog(Dialog::kNewConstchk);
     return;
   }
   StartNewFigure(app);
@@ -81,8 +81,7 @@ void mnuDeform1Pt_Click(App& app) {
   // Without a free point the picking has already popped its mode: nothing to offer.
   StartDragPick(app, kPoint);
   if (CurrentMode(app) == kModeSelect) OfferAll(app, kDragOfferColour);
-  app.shell.SetPanelBevel(4, PanelBevel::kRaised);
-  RefreshStatus(app);
+  app.status.bevel[4] = PanelBevel::kRaised;
 }
 
 // The benchmark moves point 1, so a figure without points has nothing to time. The point

@@ -1,4 +1,4 @@
-#include "window/menu_commands.h"
+#include "window/main_window.h"
 
 #include "construction/construction.h"
 #include "construction/free_point.h"
@@ -11,7 +11,8 @@
 #include "view/viewport.h"
 #include "window/about.h"
 #include "window/commands.h"
-#include "window/main_window.h"
+#include "window/end_of_event.h"
+#include "window/menu_marks.h"
 #include "window/menu_tree.h"
 #include "window/options.h"
 #include "window/picture_commands.h"
@@ -60,10 +61,7 @@ void Construct(App& app, const MenuItem& item) {
   if (item.needLineKind1 >= 0) app.fig.NeedLineKind[1] = item.needLineKind1;
 }
 
-void SetLocus(App& app, std::int16_t on) {
-  app.LocusSW = on;
-  RefreshStatus(app);
-}
+void SetLocus(App& app, std::int16_t on) { app.LocusSW = on; }
 
 void ResetLocus(App& app) {
   ResetTraces(app.fig.loci);
@@ -104,13 +102,6 @@ void Run(App& app, const MenuItem& item) {
 
 }  // namespace
 
-void ApplyInitialMenuStates(Shell& shell) {
-  for (const MenuItem& item : MenuTree()) {
-    shell.SetMenuEnabled(item.control, item.enabled);
-    shell.SetMenuChecked(item.control, item.checked);
-  }
-}
-
 bool MenuItemEnabled(const App& app, std::string_view control) {
   const MenuItem* item = FindMenuItem(control);
   if (item == nullptr) return false;
@@ -120,6 +111,7 @@ bool MenuItemEnabled(const App& app, std::string_view control) {
 }
 
 bool MenuClick(App& app, std::string_view control) {
+  const EventScope event(app);
   if (!MenuItemEnabled(app, control)) return false;
   const MenuItem& item = *FindMenuItem(control);
   if (!LeavesFigureAlone(item.command)) EndOpenActivity(app);

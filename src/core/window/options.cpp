@@ -10,6 +10,7 @@
 #include "text/number_reading.h"
 #include "view/render.h"
 #include "view/viewport.h"
+#include "window/end_of_event.h"
 
 namespace zm {
 
@@ -30,8 +31,9 @@ constexpr OptionPrompt kKetaPrompt{"測定値の小数点以下の表示桁数�
 
 // The new value of an option, or nothing when the box was cancelled or the answer has no
 // leading number.
-std::optional<int> AskOption(Shell& shell, const OptionPrompt& option, int current) {
-  const auto answer = shell.InputBox(option.prompt, option.title, std::to_string(current));
+std::optional<int> AskOption(App& app, const OptionPrompt& option, int current) {
+  SendView(app);
+  const auto answer = app.shell.InputBox(option.prompt, option.title, std::to_string(current));
   if (!answer) return std::nullopt;
   const auto value = ReadLeadingNumber(*answer);
   if (!value) return std::nullopt;
@@ -43,7 +45,6 @@ std::optional<int> AskOption(Shell& shell, const OptionPrompt& option, int curre
 
 void mnuOchrDisp_Click(App& app) {
   app.NotChrDisp = static_cast<std::int16_t>(~app.NotChrDisp);
-  RefreshStatus(app);
 }
 
 void mnuOAxis_Click(App& app) {
@@ -52,21 +53,21 @@ void mnuOAxis_Click(App& app) {
 }
 
 void mnuWidth_Click(App& app) {
-  if (const auto width = AskOption(app.shell, kWidthPrompt, app.penWidth)) {
+  if (const auto width = AskOption(app, kWidthPrompt, app.penWidth)) {
     app.penWidth = *width;
     Redraw(app);
   }
 }
 
 void mnuFont_Click(App& app) {
-  if (const auto size = AskOption(app.shell, kFontPrompt, app.fontSize)) {
+  if (const auto size = AskOption(app, kFontPrompt, app.fontSize)) {
     app.fontSize = *size;
     Redraw(app);
   }
 }
 
 void mnuKeta_Click(App& app) {
-  if (const auto digits = AskOption(app.shell, kKetaPrompt, app.ValueDigits)) {
+  if (const auto digits = AskOption(app, kKetaPrompt, app.ValueDigits)) {
     app.ValueDigits = static_cast<std::int16_t>(*digits);
     Redraw(app);
   }

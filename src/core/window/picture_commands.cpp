@@ -3,6 +3,7 @@
 #include "figure/modes.h"
 #include "text/file_bytes.h"
 #include "view/render.h"
+#include "window/end_of_event.h"
 
 namespace zm {
 
@@ -52,6 +53,7 @@ std::string PicturePath(std::string_view answer) {
 
 // The picture replaces its file as a saved figure does, so a failure leaves the previous one.
 void mnuSavePicture_Click(App& app) {
+  SendView(app);
   const std::optional<std::string> answer = app.shell.PictureSaveDialog();
   if (!answer || answer->find_first_not_of(' ') == std::string::npos) return;
   const std::string path = PicturePath(*answer);

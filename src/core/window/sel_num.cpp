@@ -4,6 +4,7 @@
 #include "text/number_reading.h"
 #include "text/number_text.h"
 #include "view/render.h"
+#include "window/end_of_event.h"
 #include "window/main_window.h"
 
 namespace zm {
@@ -13,20 +14,9 @@ namespace {
 constexpr std::string_view kNumbersFull =
     "変数の数が上限に達しているので,新しい変数を追加できません。既存の変数から選択してください。";
 
-// Shows the dialog again after its state changed; a hidden dialog stays hidden.
-void Mirror(App& app) {
-  if (app.dialogs.selNum.visible) app.shell.ShowDialog(Dialog::kSelNum);
-}
+void Hide(App& app) { app.dialogs.selNum.visible = false; }
 
-void Hide(App& app) {
-  app.dialogs.selNum.visible = false;
-  app.shell.HideDialog(Dialog::kSelNum);
-}
-
-void SetMode(App& app, SelNumMode mode) {
-  app.dialogs.selNum.mode = mode;
-  Mirror(app);
-}
+void SetMode(App& app, SelNumMode mode) { app.dialogs.selNum.mode = mode; }
 
 // The answer of the list mode or of a cancel: the construction gets the number first and the
 // window is drawn afterwards.
@@ -41,24 +31,41 @@ void AnswerWith(App& app, std::int16_t index) {
 
 }  // namespace
 
-void Command1_Click(App& app) { SetMode(app, SelNumMode::kList); }
+void Command1_Click(App& app) {
+  const EventScope event(app);
+  SetMode(app, SelNumMode::kList);
+}
 
-void NewNum_Click(App& app) { SetMode(app, SelNumMode::kNewNumber); }
+void NewNum_Click(App& app) {
+  const EventScope event(app);
+  SetMode(app, SelNumMode::kNewNumber);
+}
 
 void Cmd_OK_Click(App& app, int line) {
+  const EventScope event(app);
   const bool listed = line >= 0 && line < static_cast<int>(app.dialogs.selNum.NumList.size());
   AnswerWith(app, static_cast<std::int16_t>(listed ? line + 1 : 0));
 }
 
-void NumList_DblClick(App& app, int line) { Cmd_OK_Click(app, line); }
+void NumList_DblClick(App& app, int line) {
+  const EventScope event(app);
+  Cmd_OK_Click(app, line);
+}
 
-void Cmd_Cancel_Click(App& app) { AnswerWith(app, 0); }
+void Cmd_Cancel_Click(App& app) {
+  const EventScope event(app);
+  AnswerWith(app, 0);
+}
 
-void NewNumCancel_Click(App& app) { AnswerWith(app, 0); }
+void NewNumCancel_Click(App& app) {
+  const EventScope event(app);
+  AnswerWith(app, 0);
+}
 
 // The typed number becomes an independent number of the figure; the window is drawn with it
 // before the construction takes it. A full number table keeps the dialog open.
 void NewNumOK_Click(App& app) {
+  const EventScope event(app);
   SelNumState& dialog = app.dialogs.selNum;
   Figure& fig = app.fig;
   if (!dialog.visible) return;
@@ -78,13 +85,14 @@ void NewNumOK_Click(App& app) {
 }
 
 void Text1_Change(App& app, std::string_view text) {
+  const EventScope event(app);
   SelNumState& dialog = app.dialogs.selNum;
   dialog.Text1 = text;
   dialog.Label3 = ShortestNumberText(ReadNumber(text));
-  Mirror(app);
 }
 
 void Text1_KeyDown(App& app, int key) {
+  const EventScope event(app);
   if (key == kKeyEnter) NewNumOK_Click(app);
 }
 

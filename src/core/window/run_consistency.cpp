@@ -1,4 +1,4 @@
-#include "cli/run_consistency.h"
+#include "window/run_consistency.h"
 
 #include "figure/modes.h"
 #include "view/locus.h"
