@@ -62,7 +62,7 @@ class SessionFixture : public ::testing::Test {
   void AnswerNumber(double value) {
     ASSERT_TRUE(app.dialogs.selNum.visible) << "no number is asked for";
     app.dialogs.selNum.visible = false;
-    ObjectChosen(app, NewIndependentNumber(app.fig, value));
+    AnswerPicking(app, NewIndependentNumber(app.fig, value));
   }
 
   std::vector<std::string> Codes() const {

@@ -113,19 +113,19 @@ std::optional<int> CountOf(double value, int minimum) {
   return value > kCountCeiling ? kCountCeiling : static_cast<int>(value);
 }
 
-void StartPolygon(App& app, int n) {
+PickAnswer StartPolygon(App& app, int n) {
   Figure& fig = app.fig;
   if (fig.ObjCount[kPoint] < n) {
-    // Fewer points than vertices: the step goes without a word, as it always has.
+    // Fewer points than vertices: the picking could never end, so the step goes at once.
     fig.StepCode[fig.StepCount].Assign("");
     Refuse(app, "");
-    return;
+    return std::nullopt;
   }
   app.construction.VertexCount = static_cast<std::int16_t>(n);
   app.construction.VertexNo = 1;
   app.construction.VertexList.assign(static_cast<std::size_t>(n) + 1, 0);
   AppendStep(fig, kVertexPlaceholder, {}, {});
-  StartVertexPick(app);
+  return StartVertexPick(app);
 }
 
 void FinishComposite(App& app, std::string_view code) {
@@ -136,41 +136,39 @@ void FinishComposite(App& app, std::string_view code) {
 
 }  // namespace
 
-void ExpandComposite(App& app) {
+PickAnswer ExpandComposite(App& app) {
   Figure& fig = app.fig;
   const int s = fig.StepCount;
   const std::string code = StepCodeText(fig, s);
   const CompositeRule* rule = RuleOf(code);
   if (rule == nullptr) {
     Refuse(app, "");
-    return;
+    return std::nullopt;
   }
   const double value = NumberInput(fig, s, rule->countSlot);
   const std::optional<int> n = CountOf(value, rule->minimum);
   if (!n) {
     Refuse(app, BadCompositeCountMessage(code, rule->minimum));
-    return;
+    return std::nullopt;
   }
   if (!HasRoom(fig, rule->growth(*n))) {
     Refuse(app, kFigureFullMessage);
-    return;
+    return std::nullopt;
   }
-  if (rule->expand == nullptr) {
-    StartPolygon(app, *n);
-    return;
-  }
+  if (rule->expand == nullptr) return StartPolygon(app, *n);
   rule->expand(fig, s, *n);
   FinishComposite(app, code);
+  return std::nullopt;
 }
 
 bool PolygonBeingPicked(const Figure& fig) { return StepCodeText(fig, fig.StepCount) == kVertexPlaceholder; }
 
-void VertexChosen(App& app, ObjRef ref) {
+PickAnswer VertexChosen(App& app, ObjRef ref) {
   Figure& fig = app.fig;
   ConstructionState& polygon = app.construction;
   if (ref.index == 0) {
     AbandonPolygon(app);
-    return;
+    return std::nullopt;
   }
   const auto at = [&](int v) { return ObjRef{kPoint, polygon.VertexList[static_cast<std::size_t>(v)]}; };
   polygon.VertexList[static_cast<std::size_t>(polygon.VertexNo)] = ref.index;
@@ -182,11 +180,11 @@ void VertexChosen(App& app, ObjRef ref) {
   if (polygon.VertexNo != polygon.VertexCount) {
     AppendStep(fig, kVertexPlaceholder, {}, {});
     ++polygon.VertexNo;
-    StartVertexPick(app);
-    return;
+    return StartVertexPick(app);
   }
   AppendStep(fig, "L1", {at(polygon.VertexCount), at(1)}, {NewLine(fig, kSegment)});
   FinishComposite(app, kPolygon);
+  return std::nullopt;
 }
 
 void AbandonPolygon(App& app) {

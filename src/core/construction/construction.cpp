@@ -52,6 +52,14 @@ void CompleteStep(App& app) {
   Redraw(app);
 }
 
+// The drag picking's answer: it ends, and the point chosen, if any, becomes the moving point.
+void DragPointChosen(App& app, ObjRef ref) {
+  PopMode(app);
+  if (ref.index == 0 || CurrentMode(app) != kModeDeform) return;
+  app.MovingPoint = ref.index;
+  OfferAll(app, kBackground);
+}
+
 // The step being entered goes, and nothing else changes: the kinds its outputs would have had
 // belong to it alone, not to the step that is last once it has gone.
 void GiveUp(App& app) {
@@ -124,18 +132,18 @@ void AskFirstInput(App& app) {
   } else if (first.kind >= kPoint && first.kind <= kCircle) {
     if (first.index != 0) return;
     app.pick.PickLineKind = app.fig.NeedLineKind[1];
-    StartPick(app, 1);
+    if (const PickAnswer answer = StartPick(app, 1)) AnswerPicking(app, *answer);
   } else {
     // A procedure without inputs (only a repeat can start one) cannot be entered by the user.
     GiveUp(app);
   }
 }
 
-void ObjectChosen(App& app, ObjRef ref) {
+PickAnswer ObjectChosen(App& app, ObjRef ref) {
   Figure& fig = app.fig;
   if (ref.index == 0) {
     GiveUp(app);
-    return;
+    return std::nullopt;
   }
   MarkChosen(app, ref);
   StepSlots& in = InputsOfLast(fig);
@@ -148,16 +156,36 @@ void ObjectChosen(App& app, ObjRef ref) {
   }
   for (int i = 1; i <= kSlots; ++i) {
     const ObjRef slot = in[static_cast<std::size_t>(i)];
-    if (slot.kind == kInputsEnd) {
-      ExpandComposite(app);
-      return;
-    }
+    if (slot.kind == kInputsEnd) return ExpandComposite(app);
     if (slot.kind == 0 || slot.index != 0) continue;
     app.pick.PickLineKind = fig.NeedLineKind[i];
-    StartPick(app, i);
-    return;
+    return StartPick(app, i);
   }
   CompleteStep(app);
+  return std::nullopt;
+}
+
+void AnswerPicking(App& app, ObjRef answer) {
+  for (PickAnswer next = answer; next;) {
+    if (CurrentMode(app) == kModeSelectConstruct) {
+      next = PolygonBeingPicked(app.fig) ? VertexChosen(app, *next) : ObjectChosen(app, *next);
+    } else {
+      DragPointChosen(app, *next);
+      next.reset();
+    }
+  }
+}
+
+void PickClick(App& app, double x, double y) {
+  const bool waitingForNumber = app.dialogs.selNum.visible;
+  if (const PickAnswer answer = AnswerOfClick(app, x, y)) AnswerPicking(app, *answer);
+  if (!waitingForNumber) ShowPickingBevel(app);
+}
+
+void PickKey(App& app, int key) {
+  const bool waitingForNumber = app.dialogs.selNum.visible;
+  if (const PickAnswer answer = AnswerOfKey(app, key)) AnswerPicking(app, *answer);
+  if (!waitingForNumber) ShowPickingBevel(app);
 }
 
 void PopConstructionModes(App& app) {

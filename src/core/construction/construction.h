@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "construction/picking.h"
 #include "figure/app.h"
 
 namespace zm {
@@ -18,12 +19,17 @@ void ResetSettings(Figure& fig);
 bool EnoughObjects(const Figure& fig);
 void AskFirstInput(App& app);
 
-// The answer of a picking or of the number dialog; index 0 means the user gave up.
-void ObjectChosen(App& app, ObjRef ref);
-// The answer of a picking while polygon vertices are picked.
-void VertexChosen(App& app, ObjRef ref);
+// The one place that acts on a picking's answer and on the number dialog's: an input of the
+// step being entered, a polygon vertex, or the point to drag (index 0: the user gave up). The
+// picking of the next input may answer at once; that answer is acted on too.
+void AnswerPicking(App& app, ObjRef answer);
+// An input of the step being entered: the next input is asked for, whose picking's immediate
+// answer is returned, or the step is completed (or given up).
+PickAnswer ObjectChosen(App& app, ObjRef ref);
 
-void ExpandComposite(App& app);
+// A click or a key while picking: the picking answers, and its answer is acted on.
+void PickClick(App& app, double x, double y);
+void PickKey(App& app, int key);
 
 // Pops the picking mode and the construction mode when they are on top of the stack.
 void PopConstructionModes(App& app);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "construction/composite.h"
-#include "construction/construction.h"
 #include "construction/number_request.h"
 #include "figure/modes.h"
 #include "platform/events.h"
@@ -86,13 +85,9 @@ int NearestCandidate(const App& app, double x, double y, const Flags& flags) {
   return bestPos;
 }
 
-void SetPanelBevel(App& app) {
-  app.status.bevel[4] = CurrentMode(app) == kModeSelect ? PanelBevel::kRaised : PanelBevel::kNone;
-}
-
 // Fills PickList with every object of the kind, then offers the first one not excluded; with
-// no candidate a construction gives up and the drag picking pops its mode.
-void OfferFirst(App& app, std::int16_t kind, const Flags& flags) {
+// no candidate a construction's picking answers that it gives up.
+PickAnswer OfferFirst(App& app, std::int16_t kind, const Flags& flags) {
   PickState& pick = app.pick;
   pick.PickCount = std::min<std::int16_t>(app.fig.ObjCount[static_cast<std::size_t>(kind)], kPickListEntries - 1);
   for (int i = 1; i <= pick.PickCount; ++i) pick.PickList[static_cast<std::size_t>(i)] = {kind, Index(i)};
@@ -104,31 +99,19 @@ void OfferFirst(App& app, std::int16_t kind, const Flags& flags) {
   ShowPickText(app, pick.PickCurrent);
   if (first != 0) {
     Offer(app, pick.PickCurrent);
-  } else if (CurrentMode(app) == kModeSelectConstruct) {
-    ClearPickText(app);
-    if (PolygonBeingPicked(app.fig)) VertexChosen(app, {kind, 0});
-    else ObjectChosen(app, {kind, 0});
-  } else {
-    PopMode(app);
+    return std::nullopt;
   }
+  ClearPickText(app);
+  return ObjRef{kind, 0};
 }
 
-// The choice of the candidate on offer: to the construction in mode 15, else the drag picking
-// ends and the chosen point becomes the moving point.
-void Choose(App& app) {
+// The candidate on offer, chosen: no longer on offer, so that a full redraw before the next
+// offer does not draw it.
+ObjRef Choose(App& app) {
+  ClearPickText(app);
   const ObjRef chosen = app.pick.PickCurrent;
-  // Nothing is on offer any more: a full redraw before the next offer must not draw it.
   app.pick.PickCurrent.index = 0;
-  if (CurrentMode(app) == kModeSelectConstruct) {
-    if (PolygonBeingPicked(app.fig)) VertexChosen(app, chosen);
-    else ObjectChosen(app, chosen);
-    return;
-  }
-  PopMode(app);
-  if (CurrentMode(app) == kModeDeform) {
-    app.MovingPoint = chosen.index;
-    OfferAll(app, kBackground);
-  }
+  return chosen;
 }
 
 void MoveOfferTo(App& app, int pos) {
@@ -154,30 +137,27 @@ int StepPosition(const PickState& pick, const Flags& flags, int step) {
 
 // While the number dialog waits for its answer the picking has nothing on offer: Escape gives
 // the construction up, everything else waits for the dialog.
-bool WaitingForNumber(App& app, int key) {
-  if (!app.dialogs.selNum.visible) return false;
-  if (key == kKeyEscape) {
-    app.dialogs.selNum.visible = false;
-    ObjectChosen(app, {kNumber, 0});
-  }
-  return true;
+PickAnswer AnswerWhileWaiting(App& app, int key) {
+  if (key != kKeyEscape) return std::nullopt;
+  app.dialogs.selNum.visible = false;
+  return ObjRef{kNumber, 0};
 }
 
 }  // namespace
 
-void StartPick(App& app, int slot) {
+PickAnswer StartPick(App& app, int slot) {
   const Figure& fig = app.fig;
   const std::int16_t kind = fig.StepIn[fig.StepCount][static_cast<std::size_t>(slot)].kind;
   if (kind % 100 == 0) {
     SelNumSet(app);
-    return;
+    return std::nullopt;
   }
   Flags flags(static_cast<std::size_t>(fig.ObjCount[static_cast<std::size_t>(kind)]) + 1, false);
   if (CurrentMode(app) == kModeSelectConstruct) ExcludeChosen(app, flags, kind);
-  OfferFirst(app, kind, flags);
+  return OfferFirst(app, kind, flags);
 }
 
-void StartVertexPick(App& app) {
+PickAnswer StartVertexPick(App& app) {
   const Figure& fig = app.fig;
   Flags flags(static_cast<std::size_t>(fig.ObjCount[kPoint]) + 1, false);
   const ConstructionState& polygon = app.construction;
@@ -185,7 +165,7 @@ void StartVertexPick(App& app) {
     const int index = polygon.VertexList[static_cast<std::size_t>(v)];
     if (!Excluded(flags, index)) flags[static_cast<std::size_t>(index)] = true;
   }
-  OfferFirst(app, kPoint, flags);
+  return OfferFirst(app, kPoint, flags);
 }
 
 void StartDragPick(App& app, std::int16_t kind) {
@@ -205,49 +185,45 @@ void StartDragPick(App& app, std::int16_t kind) {
   }
 }
 
-void PickClick(App& app, double x, double y) {
-  if (WaitingForNumber(app, 0)) return;
+PickAnswer AnswerOfClick(App& app, double x, double y) {
+  if (app.dialogs.selNum.visible) return std::nullopt;
   PickState& pick = app.pick;
   const int nearest = NearestCandidate(app, x, y, ClickFlags(app));
-  if (nearest != 0) {
-    if (pick.PickList[static_cast<std::size_t>(nearest)].index == pick.PickCurrent.index) {
-      Withdraw(app, pick.PickCurrent);
-      ClearPickText(app);
-      Choose(app);
-    } else {
-      MoveOfferTo(app, nearest);
-    }
+  if (nearest == 0) return std::nullopt;
+  if (pick.PickList[static_cast<std::size_t>(nearest)].index == pick.PickCurrent.index) {
+    Withdraw(app, pick.PickCurrent);
+    return Choose(app);
   }
-  SetPanelBevel(app);
+  MoveOfferTo(app, nearest);
+  return std::nullopt;
 }
 
-void PickKey(App& app, int key) {
-  if (WaitingForNumber(app, key)) return;
+PickAnswer AnswerOfKey(App& app, int key) {
+  if (app.dialogs.selNum.visible) return AnswerWhileWaiting(app, key);
   PickState& pick = app.pick;
-  const Flags flags = ClickFlags(app);
   const bool hasCandidates = pick.PickCount > 0 && pick.PickPos >= 1 && pick.PickPos <= pick.PickCount;
   switch (key) {
     case kKeyEnter:
-      if (!hasCandidates) break;
+      if (!hasCandidates) return std::nullopt;
       Withdraw(app, pick.PickCurrent);
       pick.PickCurrent = pick.PickList[static_cast<std::size_t>(pick.PickPos)];
-      ClearPickText(app);
-      Choose(app);
-      break;
+      return Choose(app);
     case kKeyUp:
     case kKeyDown:
-      if (hasCandidates) MoveOfferTo(app, StepPosition(pick, flags, key == kKeyUp ? -1 : 1));
-      break;
-    case kKeyEscape:
+      if (hasCandidates) MoveOfferTo(app, StepPosition(pick, ClickFlags(app), key == kKeyUp ? -1 : 1));
+      return std::nullopt;
+    case kKeyEscape: {
       Withdraw(app, pick.PickCurrent);
-      pick.PickCurrent.index = 0;
       ClearPickText(app);
-      if (CurrentMode(app) == kModeSelectConstruct) Choose(app);
-      else PopMode(app);
-      break;
-    default: break;
+      pick.PickCurrent.index = 0;
+      return pick.PickCurrent;
+    }
+    default: return std::nullopt;
   }
-  SetPanelBevel(app);
+}
+
+void ShowPickingBevel(App& app) {
+  app.status.bevel[4] = CurrentMode(app) == kModeSelect ? PanelBevel::kRaised : PanelBevel::kNone;
 }
 
 void ClearPickList(App& app) {

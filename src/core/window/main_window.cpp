@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "construction/construction.h"
 #include "construction/free_point.h"
 #include "construction/picking.h"
 #include "figure/modes.h"

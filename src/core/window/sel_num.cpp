@@ -25,7 +25,7 @@ void AnswerWith(App& app, std::int16_t index) {
   if (!dialog.visible) return;
   dialog.SelectedNumber = {kNumber, index};
   Hide(app);
-  ObjectChosen(app, dialog.SelectedNumber);
+  AnswerPicking(app, dialog.SelectedNumber);
   Redraw(app);
 }
 
@@ -81,7 +81,7 @@ void NewNumOK_Click(App& app) {
   dialog.SelectedNumber = {kNumber, n};
   Hide(app);
   Redraw(app);
-  ObjectChosen(app, dialog.SelectedNumber);
+  AnswerPicking(app, dialog.SelectedNumber);
 }
 
 void Text1_Change(App& app, std::string_view text) {
