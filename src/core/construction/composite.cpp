@@ -35,7 +35,7 @@ double NumberInput(const Figure& fig, int step, int slot) {
 void Refuse(App& app, std::string_view message) {
   DropLastStep(app.fig);
   PopConstructionModes(app);
-  if (!message.empty()) app.shell.MessageBox(message);
+  if (!message.empty()) app.alerts.MessageBox(message);
   Redraw(app);
 }
 

@@ -75,7 +75,7 @@ void StartConstruction(App& app, std::string_view code) {
   if (ConstructionOpen(app)) CancelOpenConstruction(app);
   PushMode(app, kModeConstruct);
   if (fig.StepCount >= fig.StepCapacity()) {
-    app.shell.MessageBox(kFigureFullMessage);
+    app.alerts.MessageBox(kFigureFullMessage);
     PopMode(app);
     return;
   }
@@ -87,7 +87,7 @@ void StartConstruction(App& app, std::string_view code) {
   if (!enough || !HasRoom(fig, OutputsOf(fig, fig.StepCount))) {
     fig.StepCode[fig.StepCount].Assign("0");
     DropLastStep(fig);
-    app.shell.MessageBox(enough ? std::string(kFigureFullMessage) : NotEnoughObjectsMessage(code));
+    app.alerts.MessageBox(enough ? std::string(kFigureFullMessage) : NotEnoughObjectsMessage(code));
     PopMode(app);
     return;
   }

@@ -50,7 +50,7 @@ void StartFreePoint(App& app) {
   PushMode(app, kModePlacePoint);
   if (!HasRoom(fig, Growth{{0, 1, 0, 0}, 1})) {
     app.construction.PlacingPoint = ObjRef{};
-    app.shell.MessageBox(kFigureFullMessage);
+    app.alerts.MessageBox(kFigureFullMessage);
     PopMode(app);
     return;
   }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "figure/event_alerts.h"
 #include "figure/figure.h"
 #include "figure/interaction.h"
 #include "platform/file_system.h"
@@ -57,18 +59,22 @@ struct RunState {
   // shows (window/end_of_event.h).
   int eventDepth = 0;
   ShellShown shown;
+  std::vector<PendingAlert> pendingAlerts;  // raised during the event, shown at its end
 };
 
 struct App : RunState {
-  App(Shell& sh, Surface& surf, FileSystem& fs) : shell(sh), surface(surf), files(fs) {
+  App(Shell& sh, Surface& surf, FileSystem& fs)
+      : shell(sh), alerts(sh, *this), surface(surf), files(fs) {
     NewFigure(fig, kStandardCapacity);
   }
   // A copy of the run that draws on another surface: a picture for a file or the clipboard is
-  // a full redraw of the copy, which leaves the run itself as it was.
+  // a full redraw of the copy, which leaves the run itself as it was; its alerts are the run's.
   App(const App& other, Surface& surf)
-      : RunState(other), shell(other.shell), surface(surf), files(other.files) {}
+      : RunState(other), shell(other.shell), alerts(other.alerts), surface(surf), files(other.files) {}
 
   Shell& shell;
+  // Message boxes and beeps: during an event they wait for its end (figure/event_alerts.h).
+  EventAlerts alerts;
   Surface& surface;
   FileSystem& files;
 };

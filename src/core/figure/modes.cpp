@@ -37,8 +37,8 @@ void PushMode(App& app, std::int16_t mode) {
   }
   // The stack is never enlarged: a push beyond it is refused rather than written past its end.
   if (app.ModeTop + 1 >= kModeStackEntries) {
-    app.shell.Beep();
-    app.shell.MessageBox(kModeStackFull);
+    app.alerts.Beep();
+    app.alerts.MessageBox(kModeStackFull);
     return;
   }
   ++app.ModeTop;

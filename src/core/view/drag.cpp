@@ -44,7 +44,7 @@ PointRec BeginStep(App& app) {
   const PointRec copy = entry;
   entry.check = kValid;
   if (app.FirstMove != kFalse) {
-    MarkDependencies(fig, app.shell, MovingRef(app));
+    MarkDependencies(fig, app.alerts, MovingRef(app));
     app.FirstMove = kFalse;
   }
   entry.check = kValid;
@@ -121,7 +121,7 @@ void NudgeMovingPoint(App& app, PointRec& copy, int key) {
   // The parameter is a length along the host, so a step moves a bound point along it.
   if (key == kKeyUp || key == kKeyRight) copy.parameter += s;
   if (key == kKeyDown || key == kKeyLeft) copy.parameter -= s;
-  OnMovingEntry(app, copy, [&] { PlaceBoundPoint(app.fig, app.shell, app.MovingPoint); });
+  OnMovingEntry(app, copy, [&] { PlaceBoundPoint(app.fig, app.alerts, app.MovingPoint); });
 }
 
 // Steps shared by a mouse and a key step after the move: the moving point is erased (or
@@ -165,7 +165,7 @@ void KeyMove(App& app, int key) {
 void UpdateAfterMove(App& app) {
   PushMode(app, kModeComputing);
   for (std::int16_t kind : {kPoint, kLine, kCircle}) TraceAll(app, kind);
-  RecomputeAll(app.fig, app.shell);
+  RecomputeAll(app.fig, app.alerts);
   DrawFigure(app);
   DrawValueList(app);
   PopMode(app);

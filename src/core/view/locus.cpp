@@ -44,7 +44,7 @@ void StoreTrace(App& app, ObjRef ref) {
     case kCircle: Store(loci.LocusCircles, loci.LocusCount[kCircle], fig.Circles[ref.index]); break;
     default: break;
   }
-  if (!wasFull && AnyTableFull(loci)) app.shell.MessageBox(kLocusFullMessage);
+  if (!wasFull && AnyTableFull(loci)) app.alerts.MessageBox(kLocusFullMessage);
 }
 
 // Entries 1 ... count of a table; never more than the table holds.

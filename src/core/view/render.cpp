@@ -125,7 +125,7 @@ void Redraw(App& app) {
   Figure& fig = app.fig;
   app.surface.Clear(ColorOf(kBackground));
   if (app.AxisSW != kFalse) axis(app);
-  RecomputeFromScratch(fig, app.shell);
+  RecomputeFromScratch(fig, app.alerts);
   TakeSnapshot(fig);
   DrawFigure(app);
   DrawValueList(app);

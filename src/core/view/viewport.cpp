@@ -82,7 +82,7 @@ double ToPixelLength(const App& app, double worldLength) {
 void ZoomIn(App& app) {
   app.dp /= 2;
   if (app.dp < kSmallestDp) {
-    app.shell.MessageBox(kZoomLimitMessage);
+    app.alerts.MessageBox(kZoomLimitMessage);
     app.dp = kDefaultDp;
   }
   Rescale(app);

@@ -35,7 +35,7 @@ void cmdOK_Click(App& app) {
 void Command1_Click(App& app) {
   const EventScope event(app);
   const std::optional<std::string> info = app.shell.SystemInfo();
-  app.shell.MessageBox(info ? *info : std::string(kNoSystemInfo));
+  app.alerts.MessageBox(info ? *info : std::string(kNoSystemInfo));
 }
 
 }  // namespace ZMfrmAbout

@@ -28,9 +28,9 @@ void Caption(const App& app, StatusText& text) {
   text.Append(kProgramVersion);
 }
 
-void Panel(const App& app, int panel, StatusText& text) {
+void Panel(App& app, int panel, StatusText& text) {
   switch (panel) {
-    case 1: text.Append(ModeName(app.shell, CurrentMode(app))); return;
+    case 1: text.Append(ModeName(app.alerts, CurrentMode(app))); return;
     case 2: text.Append(FileNamePart(app.CurrentFile)); return;
     case 3: text.Append(app.LocusSW != kFalse ? "軌" : "×軌"); return;
     default: {
@@ -114,9 +114,10 @@ void SendView(App& app) {
   SendMenus(app);
   SendDialogs(app);
   app.shown.sent = true;
+  ShowPendingAlerts(app.shell, app.pendingAlerts);
 }
 
-std::string PanelText(const App& app, int panel) {
+std::string PanelText(App& app, int panel) {
   StatusText text;
   Panel(app, panel, text);
   return std::string(text.View());

@@ -2,7 +2,8 @@
 // The end of every event. The handlers change only the run's state; when the outermost handler
 // of an event returns, one step sends the shell what changed in what it shows (caption, status
 // panels and their bevels, each menu item's enabled state and tick, which modeless dialogs are
-// shown and their contents) and, in builds with assertions, checks that the run is consistent.
+// shown and their contents), shows the message boxes raised meanwhile and, in builds with
+// assertions, checks that the run is consistent.
 
 #include "figure/app.h"
 
@@ -21,11 +22,13 @@ class EventScope {
   App& app_;
 };
 
-// Sends the shell what changed since it was last sent; also before a modal box or file dialog
-// opens within an event, so that the window behind it shows the activity that asks.
+// Sends the shell what changed since it was last sent, then shows the message boxes and beeps
+// raised meanwhile. Also within an event before the shell shows something of its own (a modal
+// box or file dialog, the report, the clipboard), so that what the user sees keeps its order
+// and the window behind a box shows the activity that asks.
 void SendView(App& app);
 
 // What status panel 1 ... 4 shows now.
-std::string PanelText(const App& app, int panel);
+std::string PanelText(App& app, int panel);
 
 }  // namespace zm

@@ -7,15 +7,15 @@ namespace zm {
 
 FileStatus LoadFigure(App& app, const std::string& path) {
   app.CurrentFile = path;
-  const FileStatus status = FigureFile(app.fig, app.shell, app.files, app.CurrentFile, 'R');
-  RecomputeFromScratch(app.fig, app.shell);
+  const FileStatus status = FigureFile(app.fig, app.alerts, app.files, app.CurrentFile, 'R');
+  RecomputeFromScratch(app.fig, app.alerts);
   TakeSnapshot(app.fig);
   return status;
 }
 
 FileStatus SaveFigure(App& app, const std::string& path) {
   app.CurrentFile = path;
-  return FigureFile(app.fig, app.shell, app.files, app.CurrentFile, 'W');
+  return FigureFile(app.fig, app.alerts, app.files, app.CurrentFile, 'W');
 }
 
 }  // namespace zm

@@ -92,7 +92,10 @@ void Run(App& app, const MenuItem& item) {
     case MenuCommand::kWidth: mnuWidth_Click(app); break;
     case MenuCommand::kFont: mnuFont_Click(app); break;
     case MenuCommand::kKeta: mnuKeta_Click(app); break;
-    case MenuCommand::kReport: app.shell.ShowReport(ReportText(app.fig, app.CurrentFile)); break;
+    case MenuCommand::kReport:
+      SendView(app);
+      app.shell.ShowReport(ReportText(app.fig, app.CurrentFile));
+      break;
     case MenuCommand::kBench: mnuBench_Click(app); break;
     case MenuCommand::kVersion: mnuVersion_Click(app); break;
     case MenuCommand::kSavePicture: mnuSavePicture_Click(app); break;

@@ -59,20 +59,23 @@ void mnuSavePicture_Click(App& app) {
   const std::string path = PicturePath(*answer);
   const std::optional<PictureFormat> format = PictureFormatOf(path);
   if (!format) {
-    app.shell.MessageBox(kPictureNameMessage);
+    app.alerts.MessageBox(kPictureNameMessage);
     return;
   }
   const std::string bytes = app.shell.EncodePicture(*format, app.surface.ClientSize(), FullRedraw(app));
   if (bytes.empty()) {
-    app.shell.MessageBox(std::string(kPictureWriteFailed) + std::string(kPictureNotMade));
+    app.alerts.MessageBox(std::string(kPictureWriteFailed) + std::string(kPictureNotMade));
     return;
   }
   const ReplaceResult result = app.files.ReplaceWhole(path, bytes);
   if (result == ReplaceResult::kDone) return;
-  app.shell.Beep();
-  app.shell.MessageBox(std::string(kPictureWriteFailed) + WriteFailureText(result));
+  app.alerts.Beep();
+  app.alerts.MessageBox(std::string(kPictureWriteFailed) + WriteFailureText(result));
 }
 
-void mnuCopyPicture_Click(App& app) { app.shell.CopyPicture(app.surface.ClientSize(), FullRedraw(app)); }
+void mnuCopyPicture_Click(App& app) {
+  SendView(app);
+  app.shell.CopyPicture(app.surface.ClientSize(), FullRedraw(app));
+}
 
 }  // namespace zm

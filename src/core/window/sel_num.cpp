@@ -70,7 +70,7 @@ void NewNumOK_Click(App& app) {
   Figure& fig = app.fig;
   if (!dialog.visible) return;
   if (fig.ObjCount[kNumber] >= fig.capacity) {
-    app.shell.MessageBox(kNumbersFull);
+    app.alerts.MessageBox(kNumbersFull);
     return;
   }
   const auto n = ++fig.ObjCount[kNumber];
