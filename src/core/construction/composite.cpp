@@ -67,8 +67,8 @@ void ExpandAngleNSection(Figure& fig, int s, int n) {
   }
 }
 
-// Q1 := A, Q2 := B; each next vertex turns the one before the last about the last by the
-// interior angle; then the n sides as segments.
+// The first two vertices are the given points A and B; each next vertex is the one before the
+// last turned about the last by the interior angle; then the n sides are joined as segments.
 void ExpandRegularPolygon(Figure& fig, int s, int n) {
   std::vector<ObjRef> q{ObjRef{}, PointInput(fig, s, 2), PointInput(fig, s, 3)};
   const double interior = 180 - 360.0 / n;

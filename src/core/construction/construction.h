@@ -14,9 +14,13 @@ namespace zm {
 // for the first input. A construction still open is cancelled first.
 void StartConstruction(App& app, std::string_view code);
 
-// NewKind(1 ... 5) := -1 and NeedLineKind(1 ... 5) := -1.
+// Clears the kinds a procedure gives its outputs and asks of its first input (all -1, none),
+// before the next procedure's row sets its own.
 void ResetSettings(Figure& fig);
+// Whether the figure has enough objects of each kind (and lines of each needed kind) for the
+// inputs of the step being entered.
 bool EnoughObjects(const Figure& fig);
+// Asks for the first input of the step being entered: a picking or the number dialog.
 void AskFirstInput(App& app);
 
 // The one place that acts on a picking's answer and on the number dialog's: an input of the
