@@ -9,6 +9,7 @@
 #include "platform_posix/posix_file_system.h"
 #include "qt/gui_session.h"
 #include "qt/raster_surface.h"
+#include "source_dir.h"
 #include "view/drag.h"
 #include "view/render.h"
 #include "view/viewport.h"
@@ -32,7 +33,7 @@ TEST(DragPictureTest, MovingAPointAwayAndBackLeavesNoTrace) {
   App app(shell, surface, files);
   SetScreen(app);
   PushMode(app, kModeStandard);
-  ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt"), FileStatus::kDone);
+  ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt"), FileStatus::kDone);
   Redraw(app);
   const QImage redrawn = surface.Image().copy();
 
