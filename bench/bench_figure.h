@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "figure/modes.h"
+#include "source_dir.h"
 #include "view/render.h"
 #include "view/viewport.h"
 #include "window/file_commands.h"
@@ -12,7 +13,7 @@
 
 namespace zm::benchfigure {
 
-inline const char* const kBenchFigure = ZM_SOURCE_DIR "/tests/fixtures/bench60.txt";
+inline const std::string kBenchFigure = ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt";
 inline constexpr PixelSize kWindow{640, 480};
 
 // Start-up on the surface, the figure loaded and drawn once; false (and the benchmark skipped)

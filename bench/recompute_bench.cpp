@@ -9,12 +9,13 @@
 #include "cli/scripted_shell.h"
 #include "figure/recompute.h"
 #include "platform_posix/posix_file_system.h"
+#include "source_dir.h"
 #include "window/file_commands.h"
 #include "window/main_window.h"
 
 namespace {
 
-const char* const kBenchFigure = ZM_SOURCE_DIR "/tests/fixtures/bench60.txt";
+const std::string kBenchFigure = ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt";
 
 // Loads the benchmark figure as the load command does.
 void LoadBenchFigure(zm::App& app, benchmark::State& state) {

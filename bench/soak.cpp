@@ -24,6 +24,7 @@
 #include "construction/construction.h"
 #include "figure/modes.h"
 #include "platform_posix/posix_file_system.h"
+#include "source_dir.h"
 #include "view/drag.h"
 #include "view/locus.h"
 #include "view/render.h"
@@ -36,7 +37,7 @@
 namespace zm {
 namespace {
 
-const char* const kBenchFigure = ZM_SOURCE_DIR "/tests/fixtures/bench60.txt";
+const std::string kBenchFigure = ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt";
 constexpr int kWindowSteps = 1000;        // drag steps timed together
 constexpr int kComparedWindows = 5;       // medians of this many windows are compared
 constexpr double kAllowedSlowdown = 1.10;
@@ -99,7 +100,7 @@ bool DragSoak(long steps) {
   Started run;
   App& app = run.app;
   if (LoadFigure(app, kBenchFigure) != FileStatus::kDone) {
-    std::printf("drag: cannot load %s\n", kBenchFigure);
+    std::printf("drag: cannot load %s\n", kBenchFigure.c_str());
     return false;
   }
   TraceEverything(app);

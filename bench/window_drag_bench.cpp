@@ -14,14 +14,15 @@
 #include "figure/modes.h"
 #include "qt/window/canvas.h"
 #include "qt/window/zm_win.h"
+#include "source_dir.h"
 #include "view/render.h"
 #include "view/viewport.h"
 #include "window/file_commands.h"
 
 namespace {
 
-const char* const kBenchFigure = ZM_SOURCE_DIR "/tests/fixtures/bench60.txt";
-const char* const kSmallFigure = ZM_SOURCE_DIR "/examples/triangle-centres.txt";
+const std::string kBenchFigure = ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt";
+const std::string kSmallFigure = ZM_SOURCE_DIR + "/examples/triangle-centres.txt";
 constexpr QSize kFullHd{1920, 1080};
 
 // Adds up the area of the canvas's paint events.
@@ -40,7 +41,7 @@ class PaintedArea : public QObject {
 
 // The window at `canvasSize` (or its start-up size when empty), the figure loaded and point 1
 // taken for a drag, as "1点を動かす" and a click on it leave it.
-void DragSteps(benchmark::State& state, const char* figure, QSize canvasSize) {
+void DragSteps(benchmark::State& state, const std::string& figure, QSize canvasSize) {
   zm::ZMwin window;
   window.show();
   // The status bar's height follows the width, so the size is set until the canvas has it.

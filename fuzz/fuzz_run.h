@@ -33,7 +33,7 @@ struct Run {
 // Loads `bytes` as a construction file; whether the loader took it.
 bool LoadBytes(Run& run, std::string_view bytes);
 
-// Fails when the run's bookkeeping is inconsistent (cli/run_consistency.h).
+// Fails when the run's bookkeeping is inconsistent (window/run_consistency.h).
 void CheckConsistent(const App& app);
 
 // Where the figure's values came from. A file holds 15 significant digits, so values made by

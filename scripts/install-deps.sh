@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  # The compiler cache of the build scripts (scripts/ccache.sh).
+  ccache
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev
   # clang with libFuzzer and the sanitizers' runtimes for the fuzz targets (scripts/fuzz).
@@ -28,3 +30,7 @@ if ((${#missing[@]})); then
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# The compiler cache keeps the objects of the last builds of every checkout up to this size, and
+# drops the oldest beyond it.
+ccache --max-size=2G >/dev/null

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_run.h"
+#include "source_dir.h"
 
 namespace zm {
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/cli_run.h"
+#include "source_dir.h"
 
 namespace zm {
 namespace {

@@ -9,11 +9,12 @@
 #include "platform_posix/posix_file_system.h"
 #include "qt/gui_session.h"
 #include "qt/raster_surface.h"
+#include "source_dir.h"
 #include "view/drag.h"
+#include "view/pick_marks.h"
 #include "view/render.h"
 #include "view/viewport.h"
 #include "window/file_commands.h"
-#include "view/pick_marks.h"
 #include "window/main_window.h"
 
 namespace zm {
@@ -39,7 +40,7 @@ class DragPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartRun(app);
-    ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt"), FileStatus::kDone);
+    ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt"), FileStatus::kDone);
     Redraw(app);
   }
 
@@ -100,7 +101,7 @@ TEST_F(DragPictureTest, APickingsMarksSurviveAFullRedraw) {
   Form_KeyDown(app, kKeyEscape, 0);
 
   // The 60-step figure is full: a smaller one takes the construction.
-  ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR "/examples/triangle-centres.txt"), FileStatus::kDone);
+  ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR + "/examples/triangle-centres.txt"), FileStatus::kDone);
   Redraw(app);
   const int offerColour = CountColour(surface.Image(), ColorOf(kColourOffered));
   const int chosenColour = CountColour(surface.Image(), ColorOf(kColourChosen));

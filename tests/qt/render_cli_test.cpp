@@ -10,13 +10,14 @@
 #include "cli/cli_run.h"
 #include "platform_posix/faulty_file_system.h"
 #include "qt/gui_session.h"
+#include "source_dir.h"
 
 namespace zm {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBench60 = std::string(ZM_SOURCE_DIR) + "/tests/fixtures/bench60.txt";
+const std::string kBench60 = ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt";
 
 class RenderCliTest : public ::testing::Test {
  protected:

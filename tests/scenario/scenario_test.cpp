@@ -9,6 +9,7 @@
 
 #include "cli/cli_run.h"
 #include "qt/gui_session.h"
+#include "source_dir.h"
 
 namespace zm {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "cli/scripted_shell.h"
 #include "platform_posix/posix_file_system.h"
+#include "source_dir.h"
 #include "text/figure_file_writer.h"
 #include "text/file_test_support.h"
 
@@ -373,9 +374,9 @@ TEST_F(FigureFileTest, MissingFileBeepsAndLeavesAnEmptyFigure) {
 }
 
 TEST_F(FigureFileTest, RoundTripOfTheBenchmarkFigureKeepsEveryByte) {
-  const std::string original = ReadBytes(ZM_SOURCE_DIR "/tests/fixtures/bench60.txt");
+  const std::string original = ReadBytes(ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt");
   ASSERT_FALSE(original.empty());
-  ASSERT_EQ(FigureFile(fig, shell, files, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt", 'R'),
+  ASSERT_EQ(FigureFile(fig, shell, files, ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt", 'R'),
             FileStatus::kDone);
   EXPECT_TRUE(shell.Log().empty());
   EXPECT_EQ(fig.StepCount, 60);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform_posix/posix_file_system.h"
+#include "source_dir.h"
 #include "text/number_text.h"
 #include "view/drag.h"
 #include "view/drag_scene.h"
@@ -44,7 +45,7 @@ TEST(BenchmarkTest, HundredKeyStepsBringPointOneBackAndPrintTheSecondsTaken) {
     App app{shell, surface, files};
     StartRun(app);
     if (c.loadBench60) {
-      ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR "/tests/fixtures/bench60.txt"), FileStatus::kDone);
+      ASSERT_EQ(LoadFigure(app, ZM_SOURCE_DIR + "/tests/fixtures/bench60.txt"), FileStatus::kDone);
       ASSERT_EQ(app.fig.StepCount, 60);
     }
     Redraw(app);
