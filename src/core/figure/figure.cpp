@@ -67,8 +67,7 @@ void NewFigure(Figure& fig, int n) {
   for (auto* t : {&fig.Circles, &fig.SnapshotCircles}) t->Reset(n);
   // 3. counts
   fig.ObjCount.fill(0);
-  // 4. evaluation context and swap flags
-  fig.CurrentOutputs.Reset(steps);
+  // 4. swap flags
   fig.SwapFlag.Reset(steps);
   // 5. traces
   ResetTraces(fig.loci);

@@ -59,10 +59,10 @@ void FinalPass(Figure& fig, Alerts& alerts) {
 
 void EvalStep(Figure& fig, Alerts& alerts, int n) {
   const ProcCode& code = fig.StepCode[n];
-  if (code.Packed() == kCalc) EvalCalcStep(fig, n);
-  fig.CurrentStep = static_cast<std::int16_t>(n);
-  const StepSlots& out = fig.StepOut[n];
-  for (int i = 1; i <= kSlots; ++i) fig.CurrentOutputs[i] = out[i].index;
+  if (code.Packed() == kCalc) {
+    EvalCalcStep(fig, n);
+    return;
+  }
   switch (code.FirstLetter()) {
     case U'N': EvalNumberStep(fig, alerts, n); break;
     case U'P': EvalPointStep(fig, alerts, n); break;

@@ -9,7 +9,8 @@
 
 namespace zm {
 
-// Evaluates step n: the CALC expression first, then the evaluator of the code's first letter.
+// Evaluates step n: a CALC step by its formula alone, any other by the evaluator of its code's
+// first letter.
 void EvalStep(Figure& fig, Alerts& alerts, int n);
 
 // -1 for a step without inputs, 0 when an input does not exist, else min(2, input checks).
