@@ -147,6 +147,7 @@ void ObjectChosen(App& app, ObjRef ref) {
 }
 
 void ApplyNewKinds(Figure& fig) {
+  if (fig.StepCount < 1) return;  // the only step was given up or cancelled: nothing to mark
   const StepSlots& out = fig.StepOut[fig.StepCount];
   for (int i = 1; i <= kSlots; ++i) {
     const std::int16_t kind = fig.NewKind[i];
