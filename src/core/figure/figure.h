@@ -43,7 +43,7 @@ struct Figure {
 
   std::int16_t PassCount = 0;  // passes of RecomputeAll, written by MarkDependencies
 
-  // Per-construction settings of the construction flow, entries 0 ... 5.
+  // Per-construction settings of the construction flow, entries 1 ... 5 (one per slot).
   Table<std::int16_t> NewKind;
   Table<std::int16_t> NeedLineKind;
 
