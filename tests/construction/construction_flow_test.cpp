@@ -117,6 +117,34 @@ TEST_F(ConstructionFlow, EscapeInAPickingCancelsTheWholeConstruction) {
   EXPECT_EQ(Modes(), (std::vector<std::int16_t>{kModeStandard}));
 }
 
+// The only step of the figure abandoned: a free point withdrawn, or a point from coordinates
+// whose first number is not given. The figure is empty again, and no step is left to mark.
+TEST_F(ConstructionFlow, AbandoningTheOnlyStepLeavesAnEmptyFigure) {
+  const struct {
+    const char* name;
+    void (*abandon)(App&);
+  } cases[] = {
+      {"free point", [](App& a) {
+         StartFreePoint(a);
+         FreePointKey(a, kKeyEscape);
+       }},
+      {"no number given", [](App& a) {
+         StartConstruction(a, "PXY");
+         ASSERT_TRUE(a.dialogs.selNum.visible);
+         a.dialogs.selNum.visible = false;
+         ObjectChosen(a, ObjRef{});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.abandon(app);
+    EXPECT_EQ(app.fig.StepCount, 0);
+    EXPECT_EQ(app.fig.ObjCount[kPoint], 0);
+    EXPECT_EQ(app.fig.ObjCount[kNumber], 0);
+    EXPECT_EQ(Modes(), (std::vector<std::int16_t>{kModeStandard}));
+  }
+}
+
 TEST_F(ConstructionFlow, AFullTableRefusesTheConstructionAndTheFigureStillSaves) {
   std::vector<At> thirty;
   for (int i = 0; i < 30; ++i) thirty.push_back({i * 0.5 - 7, 1});

@@ -124,8 +124,11 @@ TEST_F(NewFigureTest, IndicesOutsideATableNeverReachBeyondIt) {
   EXPECT_EQ(CheckOf(fig, {kPoint, -4}), 0);
   EXPECT_EQ(CheckOf(fig, {9, 1}), 0);
   EXPECT_EQ(NameOf(fig, {kCircle, 500}), "");
-  SetCheck(fig, {kLine, 1000}, kValid);  // lands on the unused entry 0
+  // A write through such an index is a fault: builds with assertions stop at it, others drop it.
+  EXPECT_DEBUG_DEATH(SetCheck(fig, {kLine, 1000}, kValid), "names no entry");
+  EXPECT_DEBUG_DEATH(SetCheck(fig, {kLine, 0}, kValid), "names no entry");
   EXPECT_EQ(fig.Lines[30].check, 0);
+  EXPECT_EQ(fig.Lines[1].check, 0);
 }
 
 }  // namespace

@@ -163,8 +163,6 @@ TEST_F(RecomputeTest, CalcStepsEvaluateTheirFormulaThroughTheDispatcher) {
   EvalStep(fig, shell, step);
   EXPECT_EQ(fig.Numbers[sum.index].value, 9);
   EXPECT_EQ(fig.Numbers[sum.index].check, kValid);
-  EXPECT_EQ(fig.CurrentStep, step);
-  EXPECT_EQ(fig.CurrentOutputs[1], sum.index);
 }
 
 }  // namespace

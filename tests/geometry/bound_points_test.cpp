@@ -169,12 +169,9 @@ TEST_F(BoundPointTest, APointOnAPointFollowsItAndKeepsItsOwnCheck) {
 }
 
 TEST_F(BoundPointTest, ABindingThatNamesNoObjectLeavesThePointAloneAndHasNoHost) {
-  // Entry 0 of each table is where out-of-range indices land; make it look like a valid host,
-  // so that a placement reaching it would show.
-  fig.Points[0].x = 11;
-  fig.Points[0].check = kValid;
-  fig.Lines[0] = fig.Lines[AddLine(11, 11, 12, 11, kWholeLine)];
-  fig.Circles[0] = fig.Circles[AddCircle(11, 11, 1)];
+  // Valid hosts that a placement through a wrong index could reach.
+  AddLine(11, 11, 12, 11, kWholeLine);
+  AddCircle(11, 11, 1);
   for (std::int16_t kind : {1, 2, 3}) {
     for (int index : {0, -1, kStandardCapacity + 1, 32767, -32768}) {
       SCOPED_TRACE("binding kind " + std::to_string(kind) + ", index " + std::to_string(index));

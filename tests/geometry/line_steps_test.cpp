@@ -140,15 +140,16 @@ TEST(EvalLineStep, PerpendicularGivesLineAndFoot) {
 }
 
 // Steps built by the construction flow give the perpendicular one output: the foot has nowhere
-// to go and must not land in the unused entry 0 of the point table.
-TEST(EvalLineStep, PerpendicularWithoutFootSlotLeavesEntryZeroAlone) {
+// to go and is dropped, written neither through the empty slot nor over a point of the figure.
+TEST(EvalLineStep, PerpendicularWithoutFootSlotDropsTheFoot) {
   StepFigure f;
+  const ObjRef bystander = f.AddOutput(kPoint);
   const int step = f.Build("L3", {Ln(0, 0, 1, 0), Pt(2, 3)}, {kLine});
   f.Eval(step);
   ExpectLine(f.OutLine(step, 1), LineWant{{2, 3}, {2, 0}, {0, 1}});
-  EXPECT_EQ(f.fig.Points[0].check, kInvalid);
-  EXPECT_EQ(f.fig.Points[0].x, 0);
-  EXPECT_EQ(f.fig.Points[0].y, 0);
+  EXPECT_EQ(f.fig.Points[bystander.index].check, kValid);
+  EXPECT_EQ(f.fig.Points[bystander.index].x, kStale);
+  EXPECT_EQ(f.fig.Points[bystander.index].y, kStale);
 }
 
 // Tangents from a point in general positions, checked by their geometry: each line starts at the

@@ -192,10 +192,6 @@ TEST(NumberSteps, CodesWithoutAMeasureChangeNothing) {
 
 TEST(NumberSteps, SlotsThatNameNoEntryNeverReachOutsideTheTables) {
   StepFigure f;
-  // Entry 0 is where out-of-range indices land: a valid point there must not be measured.
-  f.fig.Points[0].check = kValid;
-  f.fig.Points[0].x = 3;
-  f.fig.Points[0].y = 4;
   const ObjRef a = f.Add(Pt(0, 0));
   const ObjRef out = f.AddOutput(kNumber);
   for (std::int16_t index : {std::int16_t{0}, std::int16_t{31}, std::int16_t{-2}}) {
@@ -209,8 +205,8 @@ TEST(NumberSteps, SlotsThatNameNoEntryNeverReachOutsideTheTables) {
     SCOPED_TRACE("output index " + std::to_string(index));
     const int step = f.AddStep("ND2P", {a, a}, {ObjRef{kNumber, index}});
     f.Eval(step);
-    EXPECT_EQ(f.fig.Numbers[0].check, kInvalid) << "entry 0 of the numbers is never written";
-    EXPECT_EQ(f.fig.Numbers[0].value, 0);
+    EXPECT_EQ(f.fig.Numbers[out.index].check, kInvalid) << "no number of the figure is written";
+    EXPECT_EQ(f.fig.Numbers[out.index].value, kStale);
   }
 }
 

@@ -132,7 +132,6 @@ TEST_F(CalcStepTest, AStepOrOutputOutsideTheTablesChangesNothing) {
   fig.StepOut[1][1] = {kNumber, 4000};
   EvalCalcStep(fig, 1);
   EXPECT_EQ(fig.Numbers[4].value, kOldValue);
-  EXPECT_EQ(fig.Numbers[0].value, 0);
 }
 
 TEST(EvaluateExpression, TakesAtMostTwentyFourOperators) {

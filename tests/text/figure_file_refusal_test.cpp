@@ -85,7 +85,7 @@ class FigureFileRefusalTest : public ::testing::Test {
     EXPECT_EQ(fig.capacity, kStandardCapacity);
     EXPECT_EQ(fig.StepCount, 0);
     for (int k = 0; k < kObjCountEntries; ++k) EXPECT_EQ(fig.ObjCount[k], 0) << "count " << k;
-    for (int k = 0; k <= fig.StepCapacity(); ++k) EXPECT_EQ(fig.SwapFlag[k], 0) << "step " << k;
+    for (int k = 1; k <= fig.StepCapacity(); ++k) EXPECT_EQ(fig.SwapFlag[k], 0) << "step " << k;
     EXPECT_EQ(fig.StepCode[1].Trimmed(), "");
     EXPECT_EQ(fig.StepOut[1][1], ObjRef{});
     EXPECT_EQ(fig.Points[1].name.Trimmed(), "A");

@@ -126,7 +126,7 @@ TEST_F(LabelsTest, StepsWithoutARuleKeepTheirOutputNames) {
 
 TEST_F(LabelsTest, ReadsNoInputOrStepOutsideTheTables) {
   AddStep("L1", {Pt(500), Pt(-3)}, Ln(1));  // both read the unused, unnamed entry 0
-  AddStep("ND2P", {Pt(1), Pt(2)}, Nu(4000));
+  AddStep("ND2P", {Pt(1), Pt(2)}, Nu(0));   // an output not made yet takes no name
   fig.StepCount = 200;  // more steps than the list holds
   RebuildLabels(fig);
   EXPECT_EQ(NameOf(fig, Ln(1)), "");

@@ -70,21 +70,19 @@ TEST(DragToTest, PutsThePointAtTheMouseOrTheNearestPlaceOnItsHost) {
   }
 }
 
-TEST(DragToTest, LeavesTheSwapFlagOfTheLastEvaluatedStepAlone) {
+// Finding where the mouse meets the circle is no step's intersection: the drag turns no step's
+// solution order, whichever steps were evaluated before it.
+TEST(DragToTest, LeavesEveryStepsSwapFlagAlone) {
   DragScene scene;
   const ObjRef p = AddMovingPoint(scene, Host::kUnitCircle, 0);
   scene.StartDeformation(p);
   Figure& fig = scene.app.fig;
-  // Let the two solutions of the step evaluated last be the points at (0, 0) and (1, 0): the
-  // drag's crossings (1, 0) and (-1, 0) then look like a turned-over pair to the order keeping.
-  const int last = fig.CurrentStep;
-  fig.CurrentOutputs[1] = 1;
-  fig.CurrentOutputs[2] = 2;
-  const std::int16_t before = fig.SwapFlag[last];
+  for (int n = 1; n <= fig.StepCount; n += 2) fig.SwapFlag[n] = kTrue;
+  const Table<std::int16_t> before = fig.SwapFlag;
 
   DragTo(scene.app, 2, 0);
 
-  EXPECT_EQ(fig.SwapFlag[last], before);
+  for (int n = 1; n <= fig.StepCapacity(); ++n) EXPECT_EQ(fig.SwapFlag[n], before[n]) << "step " << n;
   EXPECT_NEAR(scene.Point(p).x, 1, 1e-12);
 }
 

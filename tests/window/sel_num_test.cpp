@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "window/sel_num.h"
 #include "window/window_fixture.h"
 
@@ -99,17 +101,32 @@ TEST_F(SelNumTest, ANewNumberIsTheTextReadAsANumber) {
   }
 }
 
-TEST_F(SelNumTest, AFullNumberTableRefusesANewNumberAndKeepsTheDialog) {
+// The sine makes a number of its own, so a typed number needs two free entries; with fewer the
+// dialog stays open, and a number chosen from the list still completes the step.
+TEST_F(SelNumTest, ANewNumberNeedsRoomForItselfAndTheStepsOwnNumber) {
+  for (int free : {0, 1}) {
+    SCOPED_TRACE(std::to_string(free) + " free entries");
+    AskForANumber();
+    const auto count = static_cast<std::int16_t>(app.fig.capacity - free);
+    app.fig.ObjCount[kNumber] = count;
+    shell.ClearLog();
+    NewNum_Click(app);
+    Text1_Change(app, "4");
+    NewNumOK_Click(app);
+    ASSERT_EQ(shell.Log().size(), 1u);
+    EXPECT_EQ(shell.Log()[0].rfind("message: ", 0), 0u);
+    EXPECT_TRUE(app.dialogs.selNum.visible);
+    EXPECT_EQ(app.fig.ObjCount[kNumber], count);
+    EXPECT_EQ(CurrentMode(app), kModeSelectConstruct);
+    Cmd_Cancel_Click(app);
+    app.fig.ObjCount[kNumber] = 2;
+  }
   AskForANumber();
-  app.fig.ObjCount[kNumber] = static_cast<std::int16_t>(app.fig.capacity);
-  NewNum_Click(app);
-  Text1_Change(app, "4");
-  NewNumOK_Click(app);
-  ASSERT_EQ(shell.Log().size(), 1u);
-  EXPECT_EQ(shell.Log()[0].rfind("message: ", 0), 0u);
-  EXPECT_TRUE(app.dialogs.selNum.visible);
+  app.fig.ObjCount[kNumber] = static_cast<std::int16_t>(app.fig.capacity - 1);
+  Cmd_OK_Click(app, 0);
+  ExpectClosedInTheStandardMode();
   EXPECT_EQ(app.fig.ObjCount[kNumber], app.fig.capacity);
-  EXPECT_EQ(CurrentMode(app), kModeSelectConstruct);
+  EXPECT_EQ(app.fig.StepCount, steps + 1);
 }
 
 // While the dialog is open the window's clicks wait for it; Escape or a right click is its

@@ -21,13 +21,15 @@ bool HasRoom(const Figure& fig, const Growth& growth);
 // The objects that step n's catalogue row would create: its output slots.
 Growth OutputsOf(const Figure& fig, int n);
 
-// ObjCount(kind) += 1; the record at the new count, as the last clearing left it.
+// The next object of a kind: its count goes up by one and the record at the new count is taken
+// as the last clearing left it.
 ObjRef NewObject(Figure& fig, std::int16_t kind);
 
 // A new independent number with the value: check state valid, blank name.
 ObjRef NewIndependentNumber(Figure& fig, double value);
 
-// Every slot of the last step := (0, 0) and StepCount -= 1 (the code stays above the list).
+// Removes the last step: its slots are emptied and the count lowered; its code stays in the
+// entry above the list, where a repeat of the last procedure can still read it.
 void DropLastStep(Figure& fig);
 
 // Removes one object: the last of its kind is cleared and the count lowered; an earlier one

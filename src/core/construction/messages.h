@@ -16,8 +16,4 @@ inline constexpr std::string_view kFigureFullMessage =
 // The number n of a composite procedure is not a whole number of at least `minimum`.
 std::string BadCompositeCountMessage(std::string_view code, int minimum);
 
-// The number dialog's table is full.
-inline constexpr std::string_view kNumbersFullMessage =
-    "数値がいっぱいです。数値は30個までです。";
-
 }  // namespace zm

@@ -55,25 +55,21 @@ std::string_view LeftTrimmed(std::string_view text) {
 void NewFigure(Figure& fig, int n) {
   const int steps = 2 * n;
   fig.capacity = n;
-  // 1. the step list
+  // Every table gets its final size here; nothing grows later.
   fig.StepCode.Reset(steps);
   fig.StepIn.Reset(steps);
   fig.StepOut.Reset(steps);
   fig.StepState.Reset(steps);
-  // 2. the object tables and their snapshots
+  fig.SwapFlag.Reset(steps);
   for (auto* t : {&fig.Numbers, &fig.SnapshotNumbers}) t->Reset(n);
   for (auto* t : {&fig.Points, &fig.SnapshotPoints}) t->Reset(n);
   for (auto* t : {&fig.Lines, &fig.SnapshotLines}) t->Reset(n);
   for (auto* t : {&fig.Circles, &fig.SnapshotCircles}) t->Reset(n);
-  // 3. counts
   fig.ObjCount.fill(0);
-  // 4. evaluation context and swap flags
-  fig.CurrentOutputs.Reset(steps);
-  fig.SwapFlag.Reset(steps);
-  // 5. traces
-  ResetTraces(fig.loci);
-  // 6. clear every record
   fig.StepCount = 0;
+  ResetTraces(fig.loci);
+  // Points, lines and circles start with their automatic names; numbers and the snapshots
+  // start unnamed.
   ClearTable(fig.Numbers, kNumber, false);
   ClearTable(fig.Points, kPoint, true);
   ClearTable(fig.Lines, kLine, true);
@@ -82,7 +78,7 @@ void NewFigure(Figure& fig, int n) {
   ClearTable(fig.SnapshotPoints, kPoint, false);
   ClearTable(fig.SnapshotLines, kLine, false);
   ClearTable(fig.SnapshotCircles, kCircle, false);
-  // 7. per-construction settings
+  // No construction is being entered: no marks or line kinds are asked for.
   for (auto* t : {&fig.NewKind, &fig.NeedLineKind}) {
     t->Reset(kSlots);
     for (int i = 1; i <= kSlots; ++i) (*t)[i] = -1;

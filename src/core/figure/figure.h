@@ -41,13 +41,9 @@ struct Figure {
   Table<std::int16_t> StepState;  // level from the dependency marking; 2 = left out
   Table<std::int16_t> SwapFlag;   // two-solution intersections: outputs trade places when -1
 
-  // Evaluation context set by EvalStep.
-  std::int16_t CurrentStep = 0;
-  Table<std::int16_t> CurrentOutputs;  // entries 1 ... 5: output indices of CurrentStep
-
   std::int16_t PassCount = 0;  // passes of RecomputeAll, written by MarkDependencies
 
-  // Per-construction settings of the construction flow, entries 0 ... 5.
+  // Per-construction settings of the construction flow, entries 1 ... 5 (one per slot).
   Table<std::int16_t> NewKind;
   Table<std::int16_t> NeedLineKind;
 

@@ -1,7 +1,6 @@
 #include "figure/recompute.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "geometry/evaluators.h"
 #include "text/expressions.h"
@@ -49,20 +48,14 @@ void FinalPass(Figure& fig, Alerts& alerts) {
   PlaceBoundPoints(fig, alerts, true);
 }
 
-// Entry 0 of a table is never an object, whatever index a step names (figure/table.h).
-[[maybe_unused]] bool NoObjectAtEntryZero(const Figure& fig) {
-  return fig.Numbers[0].check == kInvalid && fig.Points[0].check == kInvalid &&
-         fig.Lines[0].check == kInvalid && fig.Circles[0].check == kInvalid;
-}
-
 }  // namespace
 
 void EvalStep(Figure& fig, Alerts& alerts, int n) {
   const ProcCode& code = fig.StepCode[n];
-  if (code.Packed() == kCalc) EvalCalcStep(fig, n);
-  fig.CurrentStep = static_cast<std::int16_t>(n);
-  const StepSlots& out = fig.StepOut[n];
-  for (int i = 1; i <= kSlots; ++i) fig.CurrentOutputs[i] = out[i].index;
+  if (code.Packed() == kCalc) {
+    EvalCalcStep(fig, n);
+    return;
+  }
   switch (code.FirstLetter()) {
     case U'N': EvalNumberStep(fig, alerts, n); break;
     case U'P': EvalPointStep(fig, alerts, n); break;
@@ -91,7 +84,8 @@ void SetOutputChecks(Figure& fig, int n, std::int16_t v) {
   for (int i = 1; i <= kSlots; ++i) {
     const ObjRef out = fig.StepOut[n][i];
     if (out.IsNull()) return;
-    SetCheck(fig, out, v);
+    // The outputs of a step still being entered, or one saved so, are not made yet (index 0).
+    if (out.index != 0) SetCheck(fig, out, v);
   }
 }
 
@@ -113,7 +107,6 @@ void MarkDependencies(Figure& fig, Alerts& alerts, ObjRef moving) {
   fig.PassCount = static_cast<std::int16_t>(levelPasses - 1 + (anyBound ? 1 : 0));
   if (movingPoint) fig.Points[moving.index].check = kValid;
   for (int pass = 0; pass < fig.PassCount; ++pass) FinalPass(fig, alerts);
-  assert(NoObjectAtEntryZero(fig));
 }
 
 void RecomputeAll(Figure& fig, Alerts& alerts) {
@@ -121,7 +114,6 @@ void RecomputeAll(Figure& fig, Alerts& alerts) {
     for (int n = 1; n <= fig.StepCount; ++n)
       if (fig.StepState[n] != kUnaffected) EvalStep(fig, alerts, n);
     PlaceBoundPoints(fig, alerts, true);
-    assert(NoObjectAtEntryZero(fig));
   }
 }
 

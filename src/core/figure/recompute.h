@@ -9,13 +9,14 @@
 
 namespace zm {
 
-// Evaluates step n: the CALC expression first, then the evaluator of the code's first letter.
+// Evaluates step n: a CALC step by its formula alone, any other by the evaluator of its code's
+// first letter.
 void EvalStep(Figure& fig, Alerts& alerts, int n);
 
 // -1 for a step without inputs, 0 when an input does not exist, else min(2, input checks).
 std::int16_t StepLevel(const Figure& fig, int n);
 
-// Stores v as the check state of every output of step n.
+// Stores v as the check state of every output of step n that is made (index not 0).
 void SetOutputChecks(Figure& fig, int n, std::int16_t v);
 
 // Computes levels, check states and PassCount relative to the moving object (null: nothing moves).

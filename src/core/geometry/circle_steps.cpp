@@ -71,7 +71,7 @@ void OnDiameter(StepIo& io) {
   io.Store(1, out);
 }
 
-// Codes that are not listed change nothing; "CALC" reaches this evaluator by its first letter.
+// Codes that are not listed change nothing.
 constexpr StepProc kCircleProcs[] = {
     {PackCode("C1"), GivenRadius},
     {PackCode("C2"), ThroughPoint},

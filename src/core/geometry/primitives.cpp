@@ -288,20 +288,19 @@ std::optional<double> AngleUnsigned(Vec2 p, Vec2 q, Vec2 r) {
 }
 
 [[gnu::flatten]] std::optional<AngleMeasure> AngleSigned(Vec2 p, Vec2 q, Vec2 r) {
-  // 1. the unsigned angle
   const std::optional<double> size = AngleUnsigned(p, q, r);
   if (!size) return std::nullopt;
   const double a = *size;
-  // 2. the unit points of both arms; a short arm keeps the angle 0
+  // A short arm has no direction to turn: the unsigned angle stands.
   const std::optional<Vec2> armP = UnitStepToward(q, p);
   const std::optional<Vec2> armR = UnitStepToward(q, r);
   if (!armP || !armR) return AngleMeasure{a};
-  // 3., 4. the turn that carries arm QP onto arm QR gives the sign
+  // The sign is that of the turn about Q that carries arm QP onto arm QR.
   if (Matches(RotatePoint(*armP, q, a), *armR)) return AngleMeasure{a};
   if (Matches(RotatePoint(*armP, q, -a), *armR)) return AngleMeasure{-a};
-  // 5. an angle of 0 that no turn reproduces: the arms point opposite ways
+  // An angle of 0 that no turn reproduces: the arms point opposite ways.
   if (std::fabs(a) < kStraightAngle) return AngleMeasure{180};
-  // 6. no turn reproduces the angle: the caller reports it
+  // No turn reproduces the angle: the caller reports it.
   return AngleMeasure{-a, false};
 }
 

@@ -61,10 +61,10 @@ class StepIo {
 
   // Input records by slot (1 ... 5). A slot of another kind, or an index outside the table, reads
   // entry 0, which is invalid.
-  const PointRec& Point(int slot) const { return fig_.Points[in_[slot].IndexIn(kPoint)]; }
-  const LineRec& Line(int slot) const { return fig_.Lines[in_[slot].IndexIn(kLine)]; }
-  const CircleRec& Circle(int slot) const { return fig_.Circles[in_[slot].IndexIn(kCircle)]; }
-  const NumberRec& Number(int slot) const { return fig_.Numbers[in_[slot].IndexIn(kNumber)]; }
+  const PointRec& Point(int slot) const { return Read().Points[in_[slot].IndexIn(kPoint)]; }
+  const LineRec& Line(int slot) const { return Read().Lines[in_[slot].IndexIn(kLine)]; }
+  const CircleRec& Circle(int slot) const { return Read().Circles[in_[slot].IndexIn(kCircle)]; }
+  const NumberRec& Number(int slot) const { return Read().Numbers[in_[slot].IndexIn(kNumber)]; }
 
   // Stores a result in output slot `slot`: its geometric fields and check -1 when there is one
   // and it is finite, otherwise only check 0. A slot that names no entry of the result's table
@@ -81,6 +81,10 @@ class StepIo {
                  const std::optional<LineGeometry>& second);
 
  private:
+  // Inputs are only read, so an unset slot (index 0) is not a write through an index that names
+  // no entry.
+  const Figure& Read() const { return fig_; }
+
   Figure& fig_;
   Alerts& alerts_;
   int step_;

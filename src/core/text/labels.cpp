@@ -99,8 +99,11 @@ std::optional<std::string> StepLabel(const Figure& fig, int step) {
 void RebuildLabels(Figure& fig) {
   // Step order matters: a label built from an earlier step's number sees that number's new label.
   const int steps = std::min<int>(fig.StepCount, fig.StepCode.LastIndex());
-  for (int step = 1; step <= steps; ++step)
-    if (const auto label = StepLabel(fig, step)) SetName(fig, fig.StepOut[step][1], *label);
+  for (int step = 1; step <= steps; ++step) {
+    const ObjRef out = fig.StepOut[step][1];
+    if (out.index == 0) continue;  // an output not made yet takes no name
+    if (const auto label = StepLabel(fig, step)) SetName(fig, out, *label);
+  }
 }
 
 }  // namespace zm

@@ -1,6 +1,7 @@
 #pragma once
-// Reading a number out of a text the way the program always has: blanks are skipped, the longest
-// leading decimal number is taken, and a text without one reads 0.
+// Reading a number out of a text typed by the user or read from a file: blanks are skipped, the
+// longest leading decimal number is taken, and a text without one reads 0, so a reply such as
+// "2.5cm" is the number 2.5.
 
 #include <cstdint>
 #include <optional>

@@ -7,7 +7,8 @@
 
 namespace zm {
 
-// MaxOfX := (w - 1) dp / 2 and MaxOfY := (h - 1) dp / 2 from the client area.
+// Sets MaxOfX and MaxOfY, the world distances from the centre to the edges of the client area
+// of w x h pixels: (w - 1) * dp / 2 and (h - 1) * dp / 2; both 0 while the view is empty.
 void SetScreen(App& app);
 
 PixelPoint ToPixel(const App& app, Vec2 world);

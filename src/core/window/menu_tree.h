@@ -33,8 +33,8 @@ struct MenuItem {
   bool checked;              // initial tick
   MenuCommand command;
   std::string_view code;     // procedure code of kConstruct
-  std::int16_t newKind1;     // NewKind(1) set after the start; -1 none
-  std::int16_t needLineKind1;  // NeedLineKind(1) set after the start; -1 none
+  std::int16_t newKind1;     // NewKind[1] set after the start; -1 none
+  std::int16_t needLineKind1;  // NeedLineKind[1] set after the start; -1 none
 };
 
 // In menu-bar order: each menu or submenu comes before its items.

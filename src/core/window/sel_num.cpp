@@ -1,6 +1,7 @@
 #include "window/sel_num.h"
 
 #include "construction/construction.h"
+#include "construction/figure_growth.h"
 #include "text/number_reading.h"
 #include "text/number_text.h"
 #include "view/render.h"
@@ -13,6 +14,14 @@ namespace {
 
 constexpr std::string_view kNumbersFull =
     "変数の数が上限に達しているので,新しい変数を追加できません。既存の変数から選択してください。";
+
+// A typed number must leave room for the numbers that the step being entered makes when it is
+// complete, or they would have no entry in the table.
+bool RoomForANewNumber(const Figure& fig) {
+  Growth growth = OutputsOf(fig, fig.StepCount);
+  ++growth.objects[kNumber];
+  return HasRoom(fig, growth);
+}
 
 void Hide(App& app) { app.dialogs.selNum.visible = false; }
 
@@ -63,13 +72,14 @@ void NewNumCancel_Click(App& app) {
 }
 
 // The typed number becomes an independent number of the figure; the window is drawn with it
-// before the construction takes it. A full number table keeps the dialog open.
+// before the construction takes it. A number table without room for it and the step's own
+// numbers keeps the dialog open.
 void NewNumOK_Click(App& app) {
   const EventScope event(app);
   SelNumState& dialog = app.dialogs.selNum;
   Figure& fig = app.fig;
   if (!dialog.visible) return;
-  if (fig.ObjCount[kNumber] >= fig.capacity) {
+  if (!RoomForANewNumber(fig)) {
     app.alerts.MessageBox(kNumbersFull);
     return;
   }
