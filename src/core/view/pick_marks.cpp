@@ -48,28 +48,27 @@ void DrawAs(App& app, ObjRef ref, std::int16_t mark, std::int16_t colour) {
   }
 }
 
-void Offer(App& app, ObjRef ref) {
-  if (CurrentMode(app) == kModePlacePoint) {
-    DrawAs(app, ref, kMarkCircle, kBlack);
-    return;
-  }
-  DrawAs(app, ref, kMarkConstructed, kColourOffered);
-  DrawLabel(app, ref, kColourOffered, false);
+namespace {
+
+// A candidate's or a chosen input's look: a cross in the colour, and its label.
+void DrawMarked(App& app, ObjRef ref, std::int16_t colour) {
+  DrawAs(app, ref, kMarkConstructed, colour);
+  DrawLabel(app, ref, colour, false);
 }
 
-void Withdraw(App& app, ObjRef ref) {
-  if (CurrentMode(app) == kModePlacePoint) {
-    DrawAs(app, ref, kMarkCircle, kBackground);
-    return;
-  }
-  DrawAs(app, ref, kMarkConstructed, kBackground);
-  DrawLabel(app, ref, kBackground, false);
+// The free point being placed is offered as a circle in the colour, anything else is marked.
+void DrawOffer(App& app, ObjRef ref, std::int16_t placingColour, std::int16_t colour) {
+  if (CurrentMode(app) == kModePlacePoint) DrawAs(app, ref, kMarkCircle, placingColour);
+  else DrawMarked(app, ref, colour);
 }
 
-void MarkChosen(App& app, ObjRef ref) {
-  DrawAs(app, ref, kMarkConstructed, kColourChosen);
-  DrawLabel(app, ref, kColourChosen, false);
-}
+}  // namespace
+
+void Offer(App& app, ObjRef ref) { DrawOffer(app, ref, kBlack, kColourOffered); }
+
+void Withdraw(App& app, ObjRef ref) { DrawOffer(app, ref, kBackground, kBackground); }
+
+void MarkChosen(App& app, ObjRef ref) { DrawMarked(app, ref, kColourChosen); }
 
 void DrawPlain(App& app, ObjRef ref) { DrawAs(app, ref, kUnchanged, kUnchanged); }
 
