@@ -1,13 +1,17 @@
 // Whole sessions: each tests/scenario/NAME.play played by zomeda-cli play in a folder of its own
-// (the files a script saves and loads are relative to it), against the reviewed NAME.transcript.
-// Regenerate with scripts/update-golden.sh, then review the diff.
+// (the files a script saves and loads are relative to it), against the reviewed NAME.transcript,
+// in which kVersionMark stands for the program's version. Regenerate with
+// scripts/update-golden.sh, then review the diff.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "cli/cli_run.h"
+#include "figure/version.h"
 #include "qt/gui_session.h"
 #include "source_dir.h"
 
@@ -17,6 +21,19 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScenarios = fs::path(ZM_SOURCE_DIR) / "tests/scenario";
+
+// Written in place of the version, so that a new version changes no transcript
+// (scripts/update-golden.sh puts it there).
+constexpr std::string_view kVersionMark = "@VERSION@";
+
+// A transcript as the current version plays it.
+std::string ExpectedOutput(const fs::path& transcript) {
+  std::string text = ReadBytes(transcript);
+  for (std::size_t at = text.find(kVersionMark); at != std::string::npos;
+       at = text.find(kVersionMark, at + kProgramVersion.size()))
+    text.replace(at, kVersionMark.size(), kProgramVersion);
+  return text;
+}
 
 class ScenarioTest : public ::testing::Test {
  protected:
@@ -45,7 +62,7 @@ TEST_F(ScenarioTest, EverySessionPlaysAsReviewed) {
     EXPECT_EQ(run.err, "");
     fs::path transcript = entry.path();
     transcript.replace_extension(".transcript");
-    EXPECT_EQ(run.out, ReadBytes(transcript));
+    EXPECT_EQ(run.out, ExpectedOutput(transcript));
   }
   EXPECT_GE(sessions, 3);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "geometry/primitives.h"
 #include "view/drag_scene.h"
 
@@ -67,6 +69,25 @@ TEST(DragToTest, PutsThePointAtTheMouseOrTheNearestPlaceOnItsHost) {
     EXPECT_NEAR(moved.x, c.want.x, 1e-12);
     EXPECT_NEAR(moved.y, c.want.y, 1e-12);
     EXPECT_NEAR(moved.parameter, c.wantParameter, 1e-12);
+  }
+}
+
+// A file may bind a point to a line or circle that does not exist: dragging it finds no host to
+// slide along, and the point stays where it is.
+TEST(DragToTest, APointBoundToNoHostStaysWhereItIs) {
+  for (const std::int16_t kind : {kLine, kCircle}) {
+    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{31}, std::int16_t{-1}}) {
+      SCOPED_TRACE("host kind " + std::to_string(kind) + ", index " + std::to_string(index));
+      DragScene scene;
+      const ObjRef p = scene.BoundPoint(ObjRef{kind, index}, 0.5);
+      scene.Point(p).x = 1;
+      scene.Point(p).y = 2;
+      scene.StartDeformation(p);
+      DragTo(scene.app, 3, 4);
+      EXPECT_EQ(scene.Point(p).x, 1);
+      EXPECT_EQ(scene.Point(p).y, 2);
+      EXPECT_EQ(scene.Point(p).parameter, 0.5);
+    }
   }
 }
 

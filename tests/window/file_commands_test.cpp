@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "figure/version.h"
 #include "window/window_fixture.h"
 
 namespace zm::windowtest {
@@ -13,7 +16,7 @@ TEST_F(FileCommandsTest, SaveThenLoadBringsTheFigureBackAndNamesTheFile) {
   Menu("mnuSave");
   EXPECT_EQ(app.CurrentFile, PathOf("tri.txt"));
   EXPECT_EQ(shell.Panel(2), "tri.txt");
-  EXPECT_EQ(shell.Caption(), "[tri.txt] Zomeda / Win 0.2.4");
+  EXPECT_EQ(shell.Caption(), "[tri.txt] Zomeda / Win " + std::string(kProgramVersion));
   EXPECT_EQ(CurrentMode(app), kModeStandard);
 
   PlacePoints({{6, 6}});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "figure/version.h"
 #include "window/new_constchk.h"
 #include "window/window_fixture.h"
 
@@ -9,7 +12,7 @@ namespace {
 using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, StartsInTheStandardModeWithTheDesignedMenus) {
-  EXPECT_EQ(shell.Caption(), "[untitled] Zomeda / Win 0.2.4");
+  EXPECT_EQ(shell.Caption(), "[untitled] Zomeda / Win " + std::string(kProgramVersion));
   EXPECT_EQ(shell.Panel(1), "標準");
   EXPECT_EQ(shell.Panel(2), "untitled");
   EXPECT_EQ(shell.Panel(3), "×軌");

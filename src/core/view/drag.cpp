@@ -63,7 +63,8 @@ bool MoveCopyTo(PointRec& copy, const std::optional<Vec2>& at) {
 // The foot of the perpendicular from the mouse on the bound line. An invalid line has no foot:
 // the point stays where it was.
 bool PlaceOnBoundLine(App& app, PointRec& copy, Vec2 mouse) {
-  const LineRec& host = app.fig.Lines[copy.bindingIndex];
+  const Figure& fig = app.fig;  // read only: a binding from a file may name no line
+  const LineRec& host = fig.Lines[copy.bindingIndex];
   return MoveCopyTo(copy, AllValid(host) ? FootOnLine(Geometry(host), mouse) : std::nullopt);
 }
 
@@ -71,7 +72,8 @@ bool PlaceOnBoundLine(App& app, PointRec& copy, Vec2 mouse) {
 // mouse. With the mouse within 0.01 of the centre that line has no direction: the point keeps
 // its previous position and parameter.
 bool PlaceOnBoundCircle(App& app, PointRec& copy, Vec2 mouse) {
-  const CircleRec& host = app.fig.Circles[copy.bindingIndex];
+  const Figure& fig = app.fig;  // read only: a binding from a file may name no circle
+  const CircleRec& host = fig.Circles[copy.bindingIndex];
   if (!AllValid(host)) return false;
   const std::optional<Vec2> centre = CentreAsPoint(Geometry(host));
   const std::optional<LineGeometry> radial =

@@ -10,7 +10,7 @@ namespace zm {
 struct AboutTexts {
   std::string caption;         // the box's caption
   std::string lblTitle;        // the program's title
-  std::string lblVersion;      // "ﾊﾞｰｼﾞｮﾝ 0.2.4"
+  std::string lblVersion;      // "ﾊﾞｰｼﾞｮﾝ " and the program's version
   std::string lblDescription;  // what the program is for
 };
 
