@@ -176,13 +176,10 @@ void StartDragPick(App& app, std::int16_t kind) {
       if (app.fig.Points[i].independenceFlag == kTrue)
         pick.PickList[static_cast<std::size_t>(++pick.PickCount)] = {kPoint, Index(i)};
   pick.PickCurrent = {kind, pick.PickCount != 0 ? pick.PickList[1].index : std::int16_t{0}};
+  pick.PickPos = pick.PickCount != 0 ? 1 : 0;
   ShowPickText(app, pick.PickCurrent);
-  if (pick.PickCount != 0) {
-    Offer(app, pick.PickCurrent);
-    pick.PickPos = 1;
-  } else {
-    PopMode(app);
-  }
+  if (pick.PickCount != 0) Offer(app, pick.PickCurrent);
+  else PopMode(app);
 }
 
 PickAnswer AnswerOfClick(App& app, double x, double y) {
